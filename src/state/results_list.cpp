@@ -95,6 +95,7 @@ void ResultsList::appended(std::size_t lines)
 {
     blocks_.back().lines += lines;
     count_ += lines;
+    ++changes_;
     if (batchDepth_ > 0)
         changedInBatch_ = true;
     else if (observer_)
@@ -127,6 +128,7 @@ void ResultsList::remove(std::ptrdiff_t index)
     if (--blocks_[at.block].lines == 0)
         blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(at.block));
     --count_;
+    ++changes_;
 
     if (selected_ == index)
         selected_ = -1;
@@ -164,6 +166,7 @@ void ResultsList::setObserver(ResultsListObserver* observer)
 
 void ResultsList::notifyReset()
 {
+    ++changes_;
     if (batchDepth_ > 0)
         changedInBatch_ = true;
     else if (observer_)

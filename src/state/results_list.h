@@ -39,6 +39,9 @@ public:
 
     std::size_t count() const { return count_; }
     bool empty() const { return count_ == 0; }
+    // Goes up with every append, removal and clear, so that a caller can
+    // tell whether a command left the list as it was.
+    std::uint64_t changes() const { return changes_; }
 
     // The line at `index`, or the empty text where the list holds none.
     std::string line(std::ptrdiff_t index) const;
@@ -117,6 +120,7 @@ private:
     std::size_t count_ = 0;
     std::ptrdiff_t selected_ = -1;
     ResultsListObserver* observer_ = nullptr;
+    std::uint64_t changes_ = 0;
     int batchDepth_ = 0;
     bool changedInBatch_ = false;
 };

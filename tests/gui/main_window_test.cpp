@@ -290,7 +290,7 @@ private slots:
     {
         QTest::addColumn<QString>("entry");  // empty: no line is highlighted
         QTest::newRow("tab") << "";
-        QTest::newRow("down") << "2 x 6";
+        QTest::newRow("down") << "1 x 12";  // the first Down highlights the first line
         QTest::newRow("click") << "3 x 4";
         QTest::newRow("ctrl+click") << "";  // takes the highlight off again
     }

@@ -64,6 +64,11 @@ AboutWindow::AboutWindow(const AboutValues& values, QWidget* parent)
     heading_->setText(fromStd(content.heading));
     version_->setText(fromStd(content.version));
     releaseDate_->setText(fromStd(content.releaseDate));
+    // Screen readers read a window's loose labels as it opens, but Orca
+    // leaves out those of fewer than three words and those the title holds:
+    // neither "Tavrel" nor "Version: 6.2" would be heard. The version label
+    // names the program too.
+    version_->setAccessibleName(fromStd(values_.name) + QStringLiteral(", ") + version_->text());
     // The file is 8-bit text: one character per byte.
     text_->setPlainText(QString::fromLatin1(content.text.data(), static_cast<qsizetype>(content.text.size())));
 }

@@ -11,7 +11,9 @@
 #include <QTime>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
+#include "app/announcements.h"
 #include "app/input_dispatch.h"
 #include "app/random_number.h"
 #include "app/sizing_rule.h"
@@ -22,9 +24,11 @@
 #include "commands/settings_commands.h"
 #include "modes/mode_table.h"
 #include "gui/about_window/about_window.h"
+#include "gui/common/announcer.h"
 #include "gui/common/icons.h"
 #include "gui/common/named_widget.h"
 #include "gui/common/twips.h"
+#include "gui/main_window/input_edit.h"
 #include "gui/main_window/menu_shortcuts_first.h"
 #include "gui/main_window/mode_label.h"
 #include "gui/main_window/results_list_model.h"
@@ -77,6 +81,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     context_ = std::make_unique<CommandContext>(CommandContext{list_, *input_, settings_, *services_.dialogs});
     showMode(settings_.mode);
     inputEdit_->setFocus();
+    // The mode is heard as the mode label is seen, once the window is up.
+    announce(std::string(modeCaption(settings_.mode)));
 }
 
 MainWindow::~MainWindow()
@@ -100,7 +106,7 @@ void MainWindow::buildControls()
     modeLabel_->setToolTip(QStringLiteral("Double-click here to generate random number"));
     connect(modeLabel_, &ModeLabel::doubleClicked, this, &MainWindow::putRandomNumber);
 
-    inputEdit_ = named(new QLineEdit(client), "Text1", tr("Input"));
+    inputEdit_ = named(new InputEdit(client), "Text1", tr("Input"));
     inputEdit_->setGeometry(twipsRect(this, 1560, 0, 2055, 285));
     inputEdit_->setFont(listFont());
     inputEdit_->setToolTip(QStringLiteral("Input"));
@@ -141,6 +147,7 @@ void MainWindow::buildControls()
         list_.setSelectedIndex(-1);
     });
     listView_->raise();
+    announcer_ = new Announcer(client);
 
     setTabOrder(inputEdit_, listView_);
     setTabOrder(listView_, okButton_);
@@ -233,8 +240,27 @@ void MainWindow::runBusy(Run run)
 {
     // The window cannot respond while a run lasts; the cursor says why.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::uint64_t changesBefore = list_.changes();
     run();
     QGuiApplication::restoreOverrideCursor();
+    // What a sighted user sees at a glance is heard too. A run that leaves
+    // the list as it was has nothing new to say; its message box, if any,
+    // speaks for itself.
+    if (list_.changes() != changesBefore)
+        announce(runAnnouncement(list_, settings_.mode));
+}
+
+void MainWindow::announce(const std::string& text)
+{
+    pendingAnnouncement_ = QString::fromStdString(text);
+    if (isActiveWindow())
+        announcePending();
+}
+
+void MainWindow::announcePending()
+{
+    if (!pendingAnnouncement_.isEmpty())
+        announcer_->announce(std::exchange(pendingAnnouncement_, QString()));
 }
 
 void MainWindow::onEnter()
@@ -281,11 +307,20 @@ void MainWindow::showHelp()
 
 void MainWindow::chooseMode(Mode mode)
 {
+    const Mode before = settings_.mode;
     tavrel::chooseMode(*context_, *this, mode);
     showMode(settings_.mode);  // a refused change puts the tick back
+    if (settings_.mode != before)
+        announce(std::string(modeCaption(settings_.mode)));
 }
 
-void MainWindow::copySelectedEntry() { tavrel::copySelectedEntry(list_, *clipboard_); }
+void MainWindow::copySelectedEntry()
+{
+    tavrel::copySelectedEntry(list_, *clipboard_);
+    // Only what was copied is confirmed: with no line highlighted, nothing.
+    if (const std::string copied = list_.selectedLine(); !copied.empty())
+        announce(copyAnnouncement(copied));
+}
 void MainWindow::deleteSelectedEntry() { tavrel::deleteSelectedEntry(*context_); }
 void MainWindow::clearList() { tavrel::clearList(*context_); }
 void MainWindow::defineRanges() { tavrel::defineRanges(*context_); }
@@ -318,6 +353,8 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this, &MainWindow::announcePending);
     // A desktop font or style of its own may come after the window is shown;
     // the menu bar is measured again once every widget has taken it.
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)

@@ -19,6 +19,7 @@ class QPushButton;
 
 namespace tavrel {
 
+class Announcer;
 class Clipboard;
 class LineEditInputBox;
 class ModeLabel;
@@ -79,6 +80,8 @@ private:
     void fixSize();
     template <class Run>
     void runBusy(Run run);
+    void announce(const std::string& text);
+    void announcePending();
 
     ResultsList list_;
     Settings settings_;
@@ -97,6 +100,11 @@ private:
     QLineEdit* inputEdit_ = nullptr;
     QPushButton* okButton_ = nullptr;
     ResultsView* listView_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    // Said once the window is active: a screen reader busy announcing the
+    // window as it comes back (after a message box, at start-up) would drop
+    // anything said before.
+    QString pendingAnnouncement_;
     // Declared after list_, so that it stops observing the list before the
     // list is destroyed.
     std::unique_ptr<ResultsListModel> model_;

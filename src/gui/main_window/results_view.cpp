@@ -151,8 +151,8 @@ QModelIndex ResultsView::moveCursor(CursorAction action, Qt::KeyboardModifiers)
     if (rows == 0)
         return {};
     const QModelIndex current = currentIndex();
-    if (!current.isValid())
-        return model()->index(0, modelColumn(), rootIndex());
+    if (!current.isValid())  // nothing highlighted yet: the first key goes to an end
+        return model()->index(action == MoveEnd ? rows - 1 : 0, modelColumn(), rootIndex());
     const int page = std::max(1, fullRowsShown() - 1);
     qint64 row = current.row();
     switch (action) {
@@ -238,6 +238,19 @@ void ResultsView::keyPressEvent(QKeyEvent* event)
         return;
     }
     QListView::keyPressEvent(event);
+}
+
+void ResultsView::focusInEvent(QFocusEvent* event)
+{
+    // The item view makes the first line current, unhighlighted, as the
+    // list takes the focus; the first Down would then highlight the second
+    // line and the first would never be heard. With no current line the
+    // first key highlights line 1 (End the last). A current line left by a
+    // delete stays, so that the arrow keys go on from there.
+    const bool hadCurrent = currentIndex().isValid();
+    QListView::focusInEvent(event);
+    if (!hadCurrent && currentIndex().isValid() && !selectionModel()->hasSelection())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 // Type-ahead search would read every row that does not match: two billion

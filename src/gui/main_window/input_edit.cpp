@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/main_window/input_edit.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <algorithm>
+
+namespace tavrel {
+namespace {
+
+class AccessibleInput : public QAccessibleWidget,
+                        public QAccessibleTextInterface,
+                        public QAccessibleEditableTextInterface {
+public:
+    explicit AccessibleInput(InputEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    InputEdit* edit() const { return static_cast<InputEdit*>(widget()); }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return edit()->text();
+        return QAccessibleWidget::text(kind);
+    }
+    void setText(QAccessible::Text kind, const QString& text) override
+    {
+        if (kind == QAccessible::Value && !edit()->isReadOnly())
+            edit()->setText(text);
+        else
+            QAccessibleWidget::setText(kind, text);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !edit()->isReadOnly();
+        s.readOnly = edit()->isReadOnly();
+        s.selectableText = true;
+        s.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // Selection: a line edit has at most one.
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && edit()->hasSelectedText()) {
+            *start = edit()->selectionStart();
+            *end = *start + edit()->selectedText().size();
+        }
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index == 0)
+            edit()->setSelection(start, end - start);
+    }
+
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+
+    QString text(int start, int end) const override
+    {
+        const QString all = shownText();
+        start = std::clamp(start, 0, int(all.size()));
+        end = end < 0 ? int(all.size()) : std::clamp(end, start, int(all.size()));
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return int(shownText().size()); }
+
+    QRect characterRect(int offset) const override
+    {
+        const QRect inBox = edit()->characterRect(offset);
+        return QRect(edit()->mapToGlobal(inBox.topLeft()), inBox.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int) override { edit()->setCursorPosition(start); }
+
+    // The fault this class exists for: one run over the whole text, with no
+    // attributes of its own.
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        const int count = characterCount();
+        if (offset < 0 || offset > count) {
+            *start = *end = -1;
+            return {};
+        }
+        *start = 0;
+        *end = count;
+        return {};
+    }
+
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override
+    {
+        if (edit()->isReadOnly())
+            return;
+        QString all = edit()->text();
+        start = std::clamp(start, 0, int(all.size()));
+        end = std::clamp(end, start, int(all.size()));
+        edit()->setText(all.replace(start, end - start, text));
+    }
+
+private:
+    // What the box shows: nothing of a hidden text.
+    QString shownText() const { return edit()->echoMode() == QLineEdit::Normal ? edit()->text() : QString(); }
+};
+
+QAccessibleInterface* accessibleInput(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(InputEdit::staticMetaObject.className()))
+        if (auto* edit = qobject_cast<InputEdit*>(object))
+            return new AccessibleInput(edit);
+    return nullptr;
+}
+
+}  // namespace
+
+InputEdit::InputEdit(QWidget* parent) : QLineEdit(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleInput);
+        return true;
+    }();
+    static_cast<void>(installed);
+}
+
+QRect InputEdit::characterRect(int offset) const
+{
+    // Measured from the caret, which Qt places with the text's scrolling
+    // and alignment already taken into account.
+    const QFontMetrics metrics(font());
+    const QString shown = displayText();
+    const QRect caret = cursorRect();
+    const int caretX = caret.center().x() - metrics.horizontalAdvance(shown.left(cursorPosition()));
+    const int left = caretX + metrics.horizontalAdvance(shown.left(offset));
+    const int width = std::max(1, metrics.horizontalAdvance(shown.mid(offset, 1)));
+    return QRect(left, caret.top(), width, caret.height());
+}
+
+}  // namespace tavrel
