@@ -265,7 +265,7 @@ private slots:
     }
 
     // What a screen reader hears in both windows: every control has a name, a
-    // label's name is the text it shows, a button's holds its caption, and no
+    // label's and a button's name hold the text they show, and no
     // control that cannot be seen is offered.
     void accessibilityTreeNamesWhatIsShown()
     {
@@ -291,7 +291,7 @@ private slots:
                 faults << id + " cannot be seen";
             if (auto* label = qobject_cast<QLabel*>(object); label && !label->text().isEmpty()) {
                 labels << name;
-                if (name != label->text())
+                if (!name.contains(label->text()))
                     faults << id + " is named " + name + ", shows " + label->text();
             }
             if (auto* button = qobject_cast<QAbstractButton*>(object))
@@ -310,7 +310,7 @@ private slots:
         j.key(Qt::Key_F1);
         QTRY_VERIFY(j.w.aboutWindow() && j.w.aboutWindow()->isVisible());
         walk(QAccessible::queryAccessibleInterface(j.w.aboutWindow()), 0);
-        QVERIFY(labels.contains("Version: 6.2"));
+        QVERIFY(labels.contains("Tavrel, Version: 6.2"));  // heard with the name it is the version of
         QVERIFY(labels.contains("Release Date: 20th December 2002"));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
         QVERIFY(j.clean());

@@ -43,6 +43,10 @@
 namespace tavrel {
 namespace {
 
+// How long an announcement waits for the window to become active again
+// before it is made anyway: long enough for a window manager to answer.
+constexpr int kActivationWaitMs = 1000;
+
 QFont listFont()
 {
     QFont font(QStringLiteral("Arial"));
@@ -252,9 +256,13 @@ void MainWindow::runBusy(Run run)
 
 void MainWindow::announce(const std::string& text)
 {
-    pendingAnnouncement_ = QString::fromStdString(text);
+    // Said together with anything still waiting, rather than in its place.
+    const QString said = QString::fromStdString(text);
+    pendingAnnouncement_ = pendingAnnouncement_.isEmpty() ? said : pendingAnnouncement_ + QStringLiteral(". ") + said;
     if (isActiveWindow())
         announcePending();
+    else  // with no window manager to hand it back, activation may never come
+        QTimer::singleShot(kActivationWaitMs, this, &MainWindow::announcePending);
 }
 
 void MainWindow::announcePending()

@@ -248,7 +248,9 @@ void ResultsView::focusInEvent(QFocusEvent* event)
     // first key highlights line 1 (End the last). A current line left by a
     // delete stays, so that the arrow keys go on from there.
     const bool hadCurrent = currentIndex().isValid();
+    enteringFocus_ = !hadCurrent;
     QListView::focusInEvent(event);
+    enteringFocus_ = false;
     if (!hadCurrent && currentIndex().isValid() && !selectionModel()->hasSelection())
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
@@ -261,7 +263,9 @@ void ResultsView::keyboardSearch(const QString&) {}
 // this view never builds: row numbers are the accessible child numbers here.
 void ResultsView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+    // A line made current only for the moment the list takes the focus is
+    // not announced: it is no line the user chose.
+    if (QAccessible::isActive() && current.isValid() && hasFocus() && !enteringFocus_) {
         QAccessibleEvent focusEvent(this, QAccessible::Focus);
         focusEvent.setChild(current.row());
         QAccessible::updateAccessibility(&focusEvent);

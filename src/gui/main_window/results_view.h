@@ -49,6 +49,7 @@ private:
     void measureRows();
 
     QList<QMetaObject::Connection> modelConnections_;
+    bool enteringFocus_ = false;
     int rowHeight_ = 1;
     int contentWidth_ = 0;
 };

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader is given, on a real X11 display: each accessibility
+// event the window sends as AT-SPI would carry it, and the accessible text of
+// the controls a screen reader reads.
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QSignalSpy>
+
+#include "gui/support/shown_window.h"
+#include "gui/support/test_main.h"
+
+using namespace tavrel;
+using tavrel::testing::ShownWindow;
+
+namespace {
+
+// Screen readers speak a notification as it comes into view, by its name.
+QStringList announced;
+// The rows the focus moved to inside the results list.
+QList<int> focusedRows;
+
+void recordEvent(QAccessibleEvent* event)
+{
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (!iface)
+        return;
+    if (event->type() == QAccessible::ObjectShow && iface->role() == QAccessible::Notification)
+        announced << iface->text(QAccessible::Name);
+    if (event->type() == QAccessible::Focus && qobject_cast<QAbstractItemView*>(event->object()) && event->child() >= 0)
+        focusedRows << event->child();
+}
+
+QAccessibleTextInterface* textOf(QWidget* widget)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->textInterface() : nullptr;
+}
+
+}  // namespace
+
+class ScreenReaderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        QAccessible::installUpdateHandler(recordEvent);
+    }
+    void init()
+    {
+        // With no screen reader on the desktop's bus, Qt turns accessibility
+        // off again once it has asked there.
+        QAccessible::setActive(true);
+        announced.clear();
+        focusedRows.clear();
+    }
+
+    void runsAreAnnounced_data()
+    {
+        QTest::addColumn<int>("modeKey");  // 0: stays in Find Factors
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("answers");  // the dialogs the run shows
+        QTest::addColumn<QStringList>("heard");    // every announcement after start-up
+        QTest::newRow("factors") << 0 << "36" << false << QStringList{}
+                                 << QStringList{"11 lines, 1 x 36, 2 x 18, 3 x 12, 4 x 9, 6 x 6, Total Number of "
+                                                "Factors, = 9, Summary:, It is NOT a prime, It is not a palindrome, "
+                                                "It is an EVEN number"};
+        QTest::newRow("multiples") << int(Qt::Key_F3) << "7" << false << QStringList{}
+                                   << QStringList{"Find Multiples", "1000 lines, 1 x 7 = 7 … 1000 x 7 = 7000"};
+        QTest::newRow("square root") << int(Qt::Key_F6) << "567" << false << QStringList{}
+                                     << QStringList{"Square Roots", "2 lines, Square root of 567 is:, 9 x Square "
+                                                                    "root of 7"};
+        QTest::newRow("collect") << int(Qt::Key_F4) << "12" << false << QStringList{}
+                                 << QStringList{"Find GCD/HCF", "Collected 12, 1 number collected"};
+        // The message box speaks for itself; the list is as it was.
+        QTest::newRow("gcd") << int(Qt::Key_F4) << "" << true << QStringList{"OK"}
+                             << QStringList{"Find GCD/HCF", "Collected 12, 1 number collected"};
+        QTest::newRow("zero") << 0 << "0" << false << QStringList{"OK"} << QStringList{};
+        QTest::newRow("error") << 0 << "1e300" << false << QStringList{} << QStringList{"ERROR! Overflow"};
+    }
+    void runsAreAnnounced()
+    {
+        QFETCH(int, modeKey);
+        QFETCH(QString, input);
+        QFETCH(bool, ok);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, heard);
+        ShownWindow s;
+        qWarning() << "active after" << QAccessible::isActive() << s.w.isActiveWindow();
+        QTRY_COMPARE(announced, QStringList{"Find Factors"});  // the mode, as the window comes up
+        announced.clear();
+        if (modeKey) {
+            s.chooseMode(Qt::Key(modeKey), true);
+            QTRY_COMPARE(announced.size(), 1);
+            if (input.isEmpty())
+                s.enter("12");  // something to compute on
+        }
+        for (const QString& answer : answers)
+            s.watch.pressButton(answer);
+        if (ok)
+            s.ok();
+        else
+            s.enter(input);
+        QVERIFY(s.clean());
+        QTRY_COMPARE(announced.size(), heard.size());
+        QCOMPARE(announced, heard);
+    }
+
+    void theListAndTheInputBoxAreReadAsSeen()
+    {
+        ShownWindow s;
+        s.enter("36");
+        // Taking the focus highlights nothing and names no line; the first
+        // Down highlights the first line, and the screen reader hears it.
+        QTest::keyClick(s.text1, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.list2));
+        QCOMPARE(focusedRows, QList<int>{});
+        QTest::keyClick(s.list2, Qt::Key_Down);
+        QCOMPARE(s.w.list().selectedIndex(), 0);
+        QTest::keyClick(s.list2, Qt::Key_Down);
+        QCOMPARE(focusedRows, (QList<int>{0, 1}));
+
+        // A copy is confirmed with the line copied; with nothing highlighted,
+        // nothing is copied and nothing said.
+        announced.clear();
+        s.key(Qt::Key_E, Qt::ControlModifier);
+        QTRY_COMPARE(announced, QStringList{"Copied 2 x 18"});
+        s.w.list().setSelectedIndex(-1);
+        s.key(Qt::Key_E, Qt::ControlModifier);
+        QTest::qWait(50);
+        QCOMPARE(announced, QStringList{"Copied 2 x 18"});
+
+        // The line at the caret is the whole text, and so is every piece a
+        // screen reader reads it in (it reads by attribute runs).
+        s.watch.pressButton("OK");
+        s.enter("0");
+        QAccessibleTextInterface* text = textOf(s.text1);
+        QVERIFY(text);
+        const int caret = text->cursorPosition();
+        QCOMPARE(caret, 11);
+        int start = -1;
+        int end = -1;
+        for (int offset : {0, caret - 1, caret}) {
+            QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end),
+                     QStringLiteral("No solution"));
+            text->attributes(offset, &start, &end);
+            QCOMPARE(text->text(start, end), QStringLiteral("No solution"));
+        }
+    }
+
+    void theAboutWindowIsHeardWhole()
+    {
+        ShownWindow s;
+        s.key(Qt::Key_F1);
+        QTRY_VERIFY(s.w.aboutWindow());
+        QWidget* about = s.w.aboutWindow();
+        // As Orca reads a dialog opening: its title, then its labels in
+        // place order, leaving out those of fewer than three words and those
+        // the title holds.
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(about);
+        QCOMPARE(window->role(), QAccessible::Dialog);
+        const QString title = window->text(QAccessible::Name);
+        QStringList heard{title};
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface* child = window->child(i);
+            const QString name = child->text(QAccessible::Name);
+            if (child->role() == QAccessible::StaticText && name.split(' ', Qt::SkipEmptyParts).size() >= 3 &&
+                !title.contains(name))
+                heard << name;
+        }
+        QCOMPARE(heard, (QStringList{"About Tavrel", "Tavrel, Version: 6.2", "Created by: quillo",
+                                     "Release Date: 20th December 2002"}));
+        about->close();
+    }
+};
+
+TAVREL_TEST_MAIN(ScreenReaderTest)
+#include "screen_reader_test.moc"
