@@ -77,7 +77,6 @@ void AboutWindow::buildControls()
 {
     icon_ = named(new QLabel(this), "Picture1", tr("Information"));
     icon_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    icon_->setPixmap(infoSignIcon().pixmap(QSize(32, 32)));
 
     heading_ = named(new QLabel(this), "lblAbout");
     version_ = named(new QLabel(this), "lblVersion");
@@ -112,6 +111,7 @@ void AboutWindow::layOutControls()
         control->setGeometry(twipsRect(this, left, top, width, height, growth));
     };
     place(icon_, 120, 120, 480, 480);
+    icon_->setPixmap(infoSignIcon().pixmap(QSize(32, 32) * growth));
     place(heading_, 720, 120, 5775, 375);
     heading_->setFont(sansFont(12 * growth, true));
     place(version_, 120, 720, 3375, 255);

@@ -23,7 +23,10 @@ inline constexpr qreal kDesignedPoints = 9.0;
 // the captions fit it as they are.
 inline qreal fontGrowth(const QFont& font)
 {
-    return std::max<qreal>(1.0, QFontInfo(font).pointSizeF() / kDesignedPoints);
+    // The size asked for: the one matched is rounded to whole pixels. A font
+    // given in pixels has only the matched one.
+    const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    return std::max<qreal>(1.0, points / kDesignedPoints);
 }
 
 // How much a control `designedWidth` pixels wide must grow for `text` in
