@@ -169,8 +169,18 @@ qreal MainWindow::designGrowth() const
                                            twipsToPixels(this, kOkTwips.width())));
     // No larger than the screen, though: a window that cannot be seen whole
     // is worse than a caption cut short.
-    const QSize designed(twipsToPixels(this, kOuterWidth), twipsToPixels(this, kMinOuterHeight));
-    return std::min(growth, growthThatFits(designed, screen()->availableGeometry().size()));
+    const QSize room = screen()->availableGeometry().size() - frameExtent() - QSize(0, menuBar()->sizeHint().height());
+    const QSize designed(twipsToPixels(this, kClientWidth), twipsToPixels(this, kClientHeight));
+    return std::min(growth, growthThatFits(designed, room));
+}
+
+QSize MainWindow::frameExtent() const
+{
+    // The window manager's, known once it has decorated the window; until
+    // then, the designed one.
+    if (isVisible() && frameGeometry() != geometry())
+        return frameGeometry().size() - geometry().size();
+    return {twipsToPixels(this, kFrameWidth), twipsToPixels(this, kFrameHeight)};
 }
 
 void MainWindow::layOutControls()
@@ -375,7 +385,10 @@ void MainWindow::fixSize()
     // The width is fixed: the designed one, or, when the desktop font's face
     // needs it, just wide enough for every menu title to show. Qt would
     // otherwise hide the last titles behind an extension button nobody finds.
-    setFixedWidth(std::max(twipsToPixels(this, kClientWidth, growth_), menuBar()->sizeHint().width()));
+    // Never wider than the screen, where titles hidden are the lesser evil.
+    const int clientWidth = twipsToPixels(this, kClientWidth, growth_);
+    setFixedWidth(std::min(std::max(clientWidth, menuBar()->sizeHint().width()),
+                           std::max(clientWidth, screen()->availableGeometry().width() - frameExtent().width())));
     applySizing();
 }
 

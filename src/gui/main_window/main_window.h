@@ -77,6 +77,8 @@ private:
     void showMode(Mode mode) override;
     // How much the designed geometry and fonts grow for the desktop's font.
     qreal designGrowth() const;
+    // What the frame adds to the window's size.
+    QSize frameExtent() const;
     void layOutControls();
     void applySizing();
     void fixSize();

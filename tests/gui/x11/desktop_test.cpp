@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QToolButton>
 
+#include "app/sizing_rule.h"
 #include "gui/about_window/about_window.h"
 #include "gui/common/progress_dialog.h"
 #include "gui/common/twips.h"
@@ -94,10 +95,6 @@ private slots:
         ShownWindow s;
         QMenuBar* bar = s.w.menuBar();
         QTest::qWait(50);  // the window measures itself again after a font change
-        for (QAction* title : bar->actions())
-            QVERIFY2(bar->rect().contains(bar->actionGeometry(title)), qPrintable(title->text()));
-        const auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
-        QVERIFY(!extension || !extension->isVisible());
         // The width stays fixed, and the controls keep the designed proportions.
         QCOMPARE(s.w.minimumWidth(), s.w.maximumWidth());
         QCOMPARE(s.w.centralWidget()->pos().x(), 0);
@@ -115,19 +112,30 @@ private slots:
                                                     .arg(control->width());
         };
         const auto verifyShown = [](const QString& fault) { QVERIFY2(fault.isEmpty(), qPrintable(fault)); };
-        for (const ModeRow& row : kModeTable)
-            verifyShown(showsWhole(s.label1, QString::fromUtf8(row.caption.data(), qsizetype(row.caption.size()))));
-        verifyShown(showsWhole(s.w.findChild<QPushButton*>("cmdOK"), QStringLiteral("OK"), 4));
-        // The list's font grows with the desktop's, as the list does.
+        // Where the screen cannot hold the window grown as far as the font
+        // asks (24 pt at a scale factor of 2 is 48 pt on a 1280x1024 screen),
+        // it grows only as far as the screen allows, and captions and menu
+        // titles may be cut.
+        const QRect screen = s.w.screen()->availableGeometry();
+        const qreal asked = std::max(1.0, points / 9);  // as much larger as the font is than Qt's own 9 pt
+        if (screen.height() >= asked * twipsToPixels(&s.w, kMinOuterHeight)) {
+            for (QAction* title : bar->actions())
+                QVERIFY2(bar->rect().contains(bar->actionGeometry(title)), qPrintable(title->text()));
+            const auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+            QVERIFY(!extension || !extension->isVisible());
+            for (const ModeRow& row : kModeTable)
+                verifyShown(showsWhole(s.label1, QString::fromUtf8(row.caption.data(), qsizetype(row.caption.size()))));
+            verifyShown(showsWhole(s.w.findChild<QPushButton*>("cmdOK"), QStringLiteral("OK"), 4));
+            // The list's font grows at least with the desktop's.
+            QVERIFY2(s.list2->font().pointSizeF() >= 9.75 * asked - 0.01,
+                     qPrintable(QString::number(s.list2->font().pointSizeF())));
+        }
+        // The list's font grows as the list does.
         QVERIFY(qAbs(s.list2->font().pointSizeF() / 9.75 - grown) < 0.05);
         QCOMPARE(s.text1->font(), s.list2->font());
-        if (points > 9)
-            QVERIFY2(s.list2->font().pointSizeF() >= 9.75 * points / 9 - 0.01,
-                     qPrintable(QString::number(s.list2->font().pointSizeF())));
 
         // Every window lies on the screen, the about window's captions show
         // whole, and a long Save's progress opens over the main window.
-        const QRect screen = s.w.screen()->availableGeometry();
         const auto onScreen = [&screen](const QWidget* window) {
             const QRect frame = window->frameGeometry();
             return screen.contains(frame) ? QString()
@@ -138,7 +146,7 @@ private slots:
                                                 .arg(frame.width())
                                                 .arg(frame.height());
         };
-        QTRY_VERIFY(onScreen(&s.w).isEmpty());
+        QTRY_VERIFY2(onScreen(&s.w).isEmpty(), qPrintable(onScreen(&s.w)));
         press(Qt::Key_F1);
         QWidget* about = s.w.aboutWindow();
         QVERIFY(QTest::qWaitForWindowExposed(about));
