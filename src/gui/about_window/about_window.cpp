@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/about_window/about_window.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <climits>
 
 #include "about/about_load.h"
 #include "about/help_file.h"
 #include "about/online_help.h"
+#include "gui/common/design_growth.h"
 #include "gui/common/icons.h"
 #include "gui/common/named_widget.h"
 #include "gui/common/twips.h"
@@ -20,6 +24,7 @@ namespace {
 
 constexpr int kClientWidth = 6540;   // twips
 constexpr int kClientHeight = 6255;  // twips
+constexpr QRect kTextTwips(0, 1560, 6495, 4695);
 
 QFont sansFont(qreal points, bool bold)
 {
@@ -54,8 +59,8 @@ AboutWindow::AboutWindow(const AboutValues& values, QWidget* parent)
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(infoSignIcon());
-    setFixedSize(twipsToPixels(this, kClientWidth), twipsToPixels(this, kClientHeight));
     buildControls();
+    layOutControls();
 
     const AboutContent content = loadAbout(values_);
     setWindowTitle(fromStd(content.caption));
@@ -76,52 +81,86 @@ AboutWindow::AboutWindow(const AboutValues& values, QWidget* parent)
 void AboutWindow::buildControls()
 {
     icon_ = named(new QLabel(this), "Picture1", tr("Information"));
-    icon_->setGeometry(twipsRect(this, 120, 120, 480, 480));
     icon_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    icon_->setPixmap(infoSignIcon().pixmap(QSize(32, 32)));
 
     heading_ = named(new QLabel(this), "lblAbout");
-    heading_->setGeometry(twipsRect(this, 720, 120, 5775, 375));
-    heading_->setFont(sansFont(12, true));
-
     version_ = named(new QLabel(this), "lblVersion");
-    version_->setGeometry(twipsRect(this, 120, 720, 3375, 255));
-    version_->setFont(sansFont(9.75, true));
-
     creator_ = named(new QLabel(QStringLiteral("Created by: quillo"), this), "lblCreator");
-    creator_->setGeometry(twipsRect(this, 120, 960, 3375, 255));
-    creator_->setFont(sansFont(9.75, true));
-
     releaseDate_ = named(new QLabel(this), "lbldate");
-    releaseDate_->setGeometry(twipsRect(this, 120, 1200, 4815, 255));
-    releaseDate_->setFont(sansFont(9.75, true));
 
     websiteButton_ = named(new QPushButton(QStringLiteral("quillo"), this), "cmd_quillo", tr("quillo website"));
-    websiteButton_->setGeometry(twipsRect(this, 5400, 480, 1095, 495));
-    // Buttons keep the small regular face, so "Online Help" fits its width.
-    websiteButton_->setFont(sansFont(8, false));
     websiteButton_->setToolTip(QStringLiteral("Click here to go to quillo website!"));
     connect(websiteButton_, &QPushButton::clicked, this, &AboutWindow::openWebsite);
 
     helpButton_ = named(new QPushButton(QStringLiteral("Online &Help"), this), "cmd_Help");
-    helpButton_->setGeometry(twipsRect(this, 5400, 960, 1095, 495));
-    helpButton_->setFont(sansFont(8, false));
     helpButton_->setToolTip(QStringLiteral("Click here to go to online help!"));
     connect(helpButton_, &QPushButton::clicked, this, &AboutWindow::openOnlineHelp);
 
     text_ = named(new QPlainTextEdit(this), "Text1", tr("Getting started"));
-    text_->setGeometry(twipsRect(this, 0, 1560, 6495, 4695));
-    QFont mono(QStringLiteral("Courier New"));
-    mono.setStyleHint(QFont::TypeWriter);
-    mono.setPointSizeF(9);
-    text_->setFont(mono);
     text_->setReadOnly(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void AboutWindow::layOutControls()
+{
+    const QSize available = available_.isEmpty() ? screen()->availableGeometry().size() : available_;
+    // As large as the desktop font asks, every font with it, but never wider
+    // than the screen: the height can give, the width cannot.
+    const qreal growth = std::min(fontGrowth(font()), growthThatFits(QSize(twipsToPixels(this, kClientWidth), 1),
+                                                                     QSize(available.width(), INT_MAX)));
+    const auto place = [this, growth](QWidget* control, int left, int top, int width, int height) {
+        control->setGeometry(twipsRect(this, left, top, width, height, growth));
+    };
+    place(icon_, 120, 120, 480, 480);
+    icon_->setPixmap(infoSignIcon().pixmap(QSize(32, 32) * growth));
+    place(heading_, 720, 120, 5775, 375);
+    heading_->setFont(sansFont(12 * growth, true));
+    place(version_, 120, 720, 3375, 255);
+    version_->setFont(sansFont(9.75 * growth, true));
+    place(creator_, 120, 960, 3375, 255);
+    creator_->setFont(sansFont(9.75 * growth, true));
+    place(releaseDate_, 120, 1200, 4815, 255);
+    releaseDate_->setFont(sansFont(9.75 * growth, true));
+    place(websiteButton_, 5400, 480, 1095, 495);
+    // Buttons keep the small regular face, so "Online Help" fits its width.
+    websiteButton_->setFont(sansFont(8 * growth, false));
+    place(helpButton_, 5400, 960, 1095, 495);
+    helpButton_->setFont(sansFont(8 * growth, false));
+
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setPointSizeF(9 * growth);
+    text_->setFont(mono);
     text_->setTabStopDistance(QFontMetricsF(mono).horizontalAdvance(QLatin1Char(' ')) * 8);
+
+    // The text scrolls, so on a screen too low for the whole window the text
+    // gives up the height it lacks, down to a few lines.
+    QRect text = twipsRect(this, kTextTwips.x(), kTextTwips.y(), kTextTwips.width(), kTextTwips.height(), growth);
+    const int designedHeight = twipsToPixels(this, kClientHeight, growth);
+    const int lacking = std::max(0, designedHeight - available.height());
+    const int fewLines = 4 * QFontMetrics(mono).lineSpacing() + 2 * text_->frameWidth();
+    const int textHeight = std::max(std::min(fewLines, text.height()), text.height() - lacking);
+    const int height = designedHeight - (text.height() - textHeight);
+    text.setHeight(textHeight);
+    text_->setGeometry(text);
+    setFixedSize(twipsToPixels(this, kClientWidth, growth), height);
+}
+
+void AboutWindow::fitWithin(const QSize& available)
+{
+    available_ = available;
+    layOutControls();
+}
+
+void AboutWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        layOutControls();
 }
 
 void AboutWindow::openWebsite() { tavrel::openWebsite(shell_, baseUrl_); }
@@ -144,6 +183,7 @@ AboutWindow* showHelpBeside(QWidget& main, AboutValues& values, const std::strin
                          main.geometry().top() - main.frameGeometry().top(),
                          main.frameGeometry().right() - main.geometry().right(),
                          main.frameGeometry().bottom() - main.geometry().bottom());
+    about->fitWithin(screen.size().shrunkBy(frame));
     const QRect designed(QPoint(screen.left() + main.frameGeometry().width(), main.frameGeometry().top()),
                          about->size().grownBy(frame));
     about->move(keptWithin(designed, screen).topLeft());

@@ -27,17 +27,27 @@ public:
     explicit AboutWindow(const AboutValues& values, QWidget* parent = nullptr);
 
     const std::string& baseUrl() const { return baseUrl_; }
+    // Keeps the window, frame left out, within `available`: the text viewer
+    // gives up height, the desktop font's growth gives up width.
+    void fitWithin(const QSize& available);
 
 public slots:
     void openWebsite();
     void openOnlineHelp();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildControls();
+    // Places and sizes every control from its designed twips, grown for the
+    // desktop font, and the window around them.
+    void layOutControls();
 
     AboutValues values_;
     std::string baseUrl_;
     QtShell shell_;
+    QSize available_;  // what fitWithin() was given; empty: the screen
 
     QLabel* icon_ = nullptr;
     QLabel* heading_ = nullptr;

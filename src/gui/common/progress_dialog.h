@@ -4,16 +4,21 @@
 #include <QProgressDialog>
 #include <memory>
 
+#include "gui/common/kept_over_parent.h"
+
 namespace tavrel {
 
 // The progress dialog a long Save or Print shows over `parent`: Cancel, the
 // whole application held while it lasts, and left open at its end so that
-// the caller decides when it goes. Shown once `delayMs` have passed.
+// the caller decides when it goes. Shown once `delayMs` have passed, over
+// `parent` as the boxes are: it comes up in the middle of a long run, when
+// a window manager places a new window wherever it likes.
 inline std::unique_ptr<QProgressDialog> makeProgressDialog(QWidget* parent, const QString& objectName,
                                                            const QString& title, const QString& label, int maximum,
                                                            int delayMs)
 {
     auto dialog = std::make_unique<QProgressDialog>(label, QStringLiteral("Cancel"), 0, maximum, parent);
+    new KeptOverParent(dialog.get());
     dialog->setObjectName(objectName);
     dialog->setWindowTitle(title);
     dialog->setWindowModality(Qt::ApplicationModal);

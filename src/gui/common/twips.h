@@ -7,21 +7,23 @@
 namespace tavrel {
 
 // Sizes are designed in twips (1440 to the inch) and shown at the screen's
-// logical DPI, so the window keeps its proportions on any display.
-inline int twipsToPixels(const QWidget* widget, int twips)
+// logical DPI, so the window keeps its proportions on any display. `growth`
+// is how much a window has grown beyond its design for a larger desktop font
+// (see design_growth.h); 1 shows it as designed.
+inline int twipsToPixels(const QWidget* widget, int twips, qreal growth = 1.0)
 {
-    return static_cast<int>(std::lround(twips * widget->logicalDpiX() / 1440.0));
+    return static_cast<int>(std::lround(twips * growth * widget->logicalDpiX() / 1440.0));
 }
 
-inline int pixelsToTwips(const QWidget* widget, int pixels)
+inline int pixelsToTwips(const QWidget* widget, int pixels, qreal growth = 1.0)
 {
-    return static_cast<int>(std::lround(pixels * 1440.0 / widget->logicalDpiX()));
+    return static_cast<int>(std::lround(pixels * 1440.0 / (widget->logicalDpiX() * growth)));
 }
 
-inline QRect twipsRect(const QWidget* widget, int left, int top, int width, int height)
+inline QRect twipsRect(const QWidget* widget, int left, int top, int width, int height, qreal growth = 1.0)
 {
-    return {twipsToPixels(widget, left), twipsToPixels(widget, top), twipsToPixels(widget, width),
-            twipsToPixels(widget, height)};
+    return {twipsToPixels(widget, left, growth), twipsToPixels(widget, top, growth),
+            twipsToPixels(widget, width, growth), twipsToPixels(widget, height, growth)};
 }
 
 }  // namespace tavrel

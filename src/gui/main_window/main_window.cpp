@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTime>
@@ -25,6 +27,7 @@
 #include "modes/mode_table.h"
 #include "gui/about_window/about_window.h"
 #include "gui/common/announcer.h"
+#include "gui/common/design_growth.h"
 #include "gui/common/icons.h"
 #include "gui/common/named_widget.h"
 #include "gui/common/twips.h"
@@ -47,10 +50,16 @@ namespace {
 // before it is made anyway: long enough for a window manager to answer.
 constexpr int kActivationWaitMs = 1000;
 
-QFont listFont()
+// Where the controls were drawn, in twips.
+constexpr QRect kLabelTwips(0, 0, 1455, 255);
+constexpr QRect kInputTwips(1560, 0, 2055, 285);
+constexpr QRect kOkTwips(3720, 0, 735, 375);
+constexpr QRect kListTwips(0, 360, 4455, 2460);
+
+QFont listFont(qreal growth)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
+    font.setPointSizeF(9.75 * growth);
     font.setBold(true);
     return font;
 }
@@ -84,6 +93,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     input_ = std::make_unique<LineEditInputBox>(inputEdit_);
     context_ = std::make_unique<CommandContext>(CommandContext{list_, *input_, settings_, *services_.dialogs});
     showMode(settings_.mode);
+    layOutControls();
     inputEdit_->setFocus();
     // The mode is heard as the mode label is seen, once the window is up.
     announce(std::string(modeCaption(settings_.mode)));
@@ -102,23 +112,17 @@ void MainWindow::buildControls()
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
-    const int clientWidth = twipsToPixels(this, kClientWidth);
-    client->setFixedWidth(clientWidth);
 
     modeLabel_ = named(new ModeLabel(client), "Label1");
-    modeLabel_->setGeometry(twipsRect(this, 0, 0, 1455, 255));
     modeLabel_->setToolTip(QStringLiteral("Double-click here to generate random number"));
     connect(modeLabel_, &ModeLabel::doubleClicked, this, &MainWindow::putRandomNumber);
 
     inputEdit_ = named(new InputEdit(client), "Text1", tr("Input"));
-    inputEdit_->setGeometry(twipsRect(this, 1560, 0, 2055, 285));
-    inputEdit_->setFont(listFont());
     inputEdit_->setToolTip(QStringLiteral("Input"));
     inputEdit_->setMaxLength(32767 * 1024);  // no practical limit, as the box has none
     connect(inputEdit_, &QLineEdit::returnPressed, this, &MainWindow::onEnter);
 
     okButton_ = named(new QPushButton(QStringLiteral("&OK"), client), "cmdOK");
-    okButton_->setGeometry(twipsRect(this, 3720, 0, 735, 375));
     // Return and Enter press the button while it has the focus. It is never
     // the window's default button: Enter typed in the input box is the input
     // box's alone (a main window, unlike a dialog, passes it to no button).
@@ -127,8 +131,6 @@ void MainWindow::buildControls()
     connect(okButton_, &QPushButton::clicked, this, &MainWindow::onOk);
 
     listView_ = named(new ResultsView(client), "List2", tr("Results"));
-    listView_->setGeometry(twipsRect(this, 0, 360, 4455, 2460));
-    listView_->setFont(listFont());
     model_ = std::make_unique<ResultsListModel>(list_);
     listView_->setModel(model_.get());
     connect(listView_, &ResultsView::copyRequested, this, &MainWindow::copySelectedEntry);
@@ -159,6 +161,52 @@ void MainWindow::buildControls()
     for (QWidget* control : std::initializer_list<QWidget*>{inputEdit_, listView_, okButton_})
         shortcutsFirst->watch(control);
     modeLabel_->setFocusPolicy(Qt::NoFocus);
+}
+
+qreal MainWindow::designGrowth() const
+{
+    qreal growth = fontGrowth(modeLabel_->font());
+    // Every mode's caption shows whole in the label, and OK in its button,
+    // whatever the face: the label keeps the desktop's font, and a wide face
+    // needs more room than its size says.
+    const int labelWidth = twipsToPixels(this, kLabelTwips.width());
+    for (const ModeRow& row : kModeTable) {
+        const QString caption = QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size()));
+        growth = std::max(growth, growthToShow(modeLabel_->font(), caption, 0, labelWidth));
+    }
+    const int buttonPadding = okButton_->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, okButton_) +
+                              2 * okButton_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, okButton_);
+    growth = std::max(growth, growthToShow(okButton_->font(), okButton_->text().remove(QLatin1Char('&')), buttonPadding,
+                                           twipsToPixels(this, kOkTwips.width())));
+    // No larger than the screen, though: a window that cannot be seen whole
+    // is worse than a caption cut short.
+    const QSize room = screen()->availableGeometry().size() - frameExtent() - QSize(0, menuBar()->sizeHint().height());
+    const QSize designed(twipsToPixels(this, kClientWidth), twipsToPixels(this, kClientHeight));
+    return std::min(growth, growthThatFits(designed, room));
+}
+
+QSize MainWindow::frameExtent() const
+{
+    // The window manager's, known once it has decorated the window; until
+    // then, the designed one.
+    if (isVisible() && frameGeometry() != geometry())
+        return frameGeometry().size() - geometry().size();
+    return {twipsToPixels(this, kFrameWidth), twipsToPixels(this, kFrameHeight)};
+}
+
+void MainWindow::layOutControls()
+{
+    growth_ = designGrowth();
+    centralWidget()->setFixedWidth(twipsToPixels(this, kClientWidth, growth_));
+    const auto place = [this](QWidget* control, const QRect& twips) {
+        control->setGeometry(twipsRect(this, twips.x(), twips.y(), twips.width(), twips.height(), growth_));
+    };
+    place(modeLabel_, kLabelTwips);
+    place(inputEdit_, kInputTwips);
+    place(okButton_, kOkTwips);
+    place(listView_, kListTwips);  // until applySizing() gives it the window's height
+    inputEdit_->setFont(listFont(growth_));
+    listView_->setFont(listFont(growth_));
 }
 
 void MainWindow::buildMenus()
@@ -341,9 +389,9 @@ void MainWindow::applySizing()
     if (isMinimized())
         return;
     QWidget* client = centralWidget();
-    const int outerTwips = pixelsToTwips(this, client->height()) + kFrameHeight;
+    const int outerTwips = pixelsToTwips(this, client->height(), growth_) + kFrameHeight;
     const OuterGeometry g = applySizingRule(outerTwips);
-    listView_->resize(listView_->width(), twipsToPixels(this, g.listHeight));
+    listView_->resize(listView_->width(), twipsToPixels(this, g.listHeight, growth_));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -374,13 +422,18 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::fixSize()
 {
-    // The designed client size is the smallest the window may get.
+    layOutControls();
+    // The designed client size, grown with the font, is the smallest the
+    // window may get.
     const int menuHeight = menuBar()->sizeHint().height();
-    setMinimumHeight(menuHeight + twipsToPixels(this, kClientHeight));
-    // The width is fixed: the designed one, or, when a larger desktop font
+    setMinimumHeight(menuHeight + twipsToPixels(this, kClientHeight, growth_));
+    // The width is fixed: the designed one, or, when the desktop font's face
     // needs it, just wide enough for every menu title to show. Qt would
     // otherwise hide the last titles behind an extension button nobody finds.
-    setFixedWidth(std::max(twipsToPixels(this, kClientWidth), menuBar()->sizeHint().width()));
+    // Never wider than the screen, where titles hidden are the lesser evil.
+    const int clientWidth = twipsToPixels(this, kClientWidth, growth_);
+    setFixedWidth(std::min(std::max(clientWidth, menuBar()->sizeHint().width()),
+                           std::max(clientWidth, screen()->availableGeometry().width() - frameExtent().width())));
     applySizing();
 }
 

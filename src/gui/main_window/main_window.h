@@ -76,6 +76,11 @@ private:
     void buildControls();
     void buildMenus();
     void showMode(Mode mode) override;
+    // How much the designed geometry and fonts grow for the desktop's font.
+    qreal designGrowth() const;
+    // What the frame adds to the window's size.
+    QSize frameExtent() const;
+    void layOutControls();
     void applySizing();
     void fixSize();
     template <class Run>
@@ -112,6 +117,7 @@ private:
     std::unique_ptr<LineEditInputBox> input_;
     std::unique_ptr<CommandContext> context_;
     QPointer<QWidget> about_;
+    qreal growth_ = 1.0;  // what designGrowth() said last
 };
 
 }  // namespace tavrel

@@ -6,18 +6,23 @@
 // program itself moves the keyboard from window to window.
 #include <QAccessible>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QThread>
 #include <QToolButton>
 
+#include "app/sizing_rule.h"
 #include "gui/about_window/about_window.h"
+#include "gui/common/progress_dialog.h"
 #include "gui/common/twips.h"
 #include "gui/support/shown_window.h"
 #include "gui/support/test_main.h"
+#include "modes/mode_table.h"
 
 using namespace tavrel;
 using tavrel::testing::ShownWindow;
@@ -69,15 +74,17 @@ private slots:
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
     void cleanup() { QApplication::setFont(QFont()); }
 
-    void everyMenuTitleShows_data()
+    void everyCaptionShowsAtAnyTextSize_data()
     {
-        QTest::addColumn<qreal>("points");  // 0: Qt's own font for the platform
+        QTest::addColumn<qreal>("points");  // the desktop font; 0: Qt's own font for the platform
         QTest::newRow("platform font") << 0.0;
         QTest::newRow("10 pt") << 10.0;
         QTest::newRow("11 pt") << 11.0;
         QTest::newRow("14 pt") << 14.0;
+        QTest::newRow("16 pt") << 16.0;
+        QTest::newRow("24 pt") << 24.0;
     }
-    void everyMenuTitleShows()
+    void everyCaptionShowsAtAnyTextSize()
     {
         QFETCH(qreal, points);
         if (points > 0) {
@@ -87,15 +94,91 @@ private slots:
         }
         ShownWindow s;
         QMenuBar* bar = s.w.menuBar();
-        QTest::qWait(50);  // the window measures its bar again after a font change
-        for (QAction* title : bar->actions())
-            QVERIFY2(bar->rect().contains(bar->actionGeometry(title)), qPrintable(title->text()));
-        const auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
-        QVERIFY(!extension || !extension->isVisible());
-        // The width stays fixed, and the controls where they were designed.
+        QTest::qWait(50);  // the window measures itself again after a font change
+        // The width stays fixed, and the controls keep the designed proportions.
         QCOMPARE(s.w.minimumWidth(), s.w.maximumWidth());
         QCOMPARE(s.w.centralWidget()->pos().x(), 0);
-        QCOMPARE(s.text1->pos(), twipsRect(s.text1, 1560, 0, 0, 0).topLeft());
+        const qreal grown = qreal(s.list2->width()) / twipsToPixels(s.list2, 4455);
+        QVERIFY(qAbs(s.text1->x() - grown * twipsToPixels(s.text1, 1560)) <= 2);
+
+        // Each caption shows whole in its control.
+        const auto showsWhole = [](const QWidget* control, const QString& text, int padding = 0) {
+            const int needed = QFontMetrics(control->font()).horizontalAdvance(text) + padding;
+            return needed <= control->width() ? QString()
+                                              : QStringLiteral("\"%1\" needs %2 pixels, %3 has %4")
+                                                    .arg(text)
+                                                    .arg(needed)
+                                                    .arg(control->objectName())
+                                                    .arg(control->width());
+        };
+        const auto verifyShown = [](const QString& fault) { QVERIFY2(fault.isEmpty(), qPrintable(fault)); };
+        // Where the screen cannot hold the window grown as far as the font
+        // asks (24 pt at a scale factor of 2 is 48 pt on a 1280x1024 screen),
+        // it grows only as far as the screen allows, and captions and menu
+        // titles may be cut.
+        const QRect screen = s.w.screen()->availableGeometry();
+        const qreal asked = std::max(1.0, points / 9);  // as much larger as the font is than Qt's own 9 pt
+        if (screen.height() >= asked * twipsToPixels(&s.w, kMinOuterHeight)) {
+            for (QAction* title : bar->actions())
+                QVERIFY2(bar->rect().contains(bar->actionGeometry(title)), qPrintable(title->text()));
+            const auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+            QVERIFY(!extension || !extension->isVisible());
+            for (const ModeRow& row : kModeTable)
+                verifyShown(showsWhole(s.label1, QString::fromUtf8(row.caption.data(), qsizetype(row.caption.size()))));
+            verifyShown(showsWhole(s.w.findChild<QPushButton*>("cmdOK"), QStringLiteral("OK"), 4));
+            // The list's font grows at least with the desktop's.
+            QVERIFY2(s.list2->font().pointSizeF() >= 9.75 * asked - 0.01,
+                     qPrintable(QString::number(s.list2->font().pointSizeF())));
+        }
+        // The list's font grows as the list does.
+        QVERIFY(qAbs(s.list2->font().pointSizeF() / 9.75 - grown) < 0.05);
+        QCOMPARE(s.text1->font(), s.list2->font());
+
+        // Every window lies on the screen, the about window's captions show
+        // whole, and a long Save's progress opens over the main window.
+        const auto onScreen = [&screen](const QWidget* window) {
+            const QRect frame = window->frameGeometry();
+            return screen.contains(frame) ? QString()
+                                          : QStringLiteral("%1 at %2,%3 %4x%5 beyond the screen")
+                                                .arg(window->objectName())
+                                                .arg(frame.x())
+                                                .arg(frame.y())
+                                                .arg(frame.width())
+                                                .arg(frame.height());
+        };
+        QTRY_VERIFY2(onScreen(&s.w).isEmpty(), qPrintable(onScreen(&s.w)));
+        press(Qt::Key_F1);
+        QWidget* about = s.w.aboutWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QTest::qWait(200);  // placed by the window manager
+        QTRY_VERIFY2(onScreen(about).isEmpty(), qPrintable(onScreen(about)));
+        for (const char* name : {"lblAbout", "lblVersion", "lblCreator", "lbldate"}) {
+            const auto* label = about->findChild<QLabel*>(name);
+            verifyShown(showsWhole(label, label->text()));
+        }
+        for (const char* name : {"cmd_quillo", "cmd_Help"}) {
+            const auto* button = about->findChild<QPushButton*>(name);
+            verifyShown(showsWhole(button, button->text().remove(QLatin1Char('&')), 4));
+        }
+        about->close();
+        const auto progress = makeProgressDialog(&s.w, QStringLiteral("SaveProgress"), QStringLiteral("Save"),
+                                                 QStringLiteral("Saving..."), 100, 0);
+        // As a Save shows it: in the middle of the work, the events handled
+        // a tenth of a second at a time.
+        progress->show();
+        QElapsedTimer working;
+        working.start();
+        for (int step = 0; working.elapsed() < 700; ++step) {
+            QThread::msleep(20);
+            progress->setValue(step % 100);
+            if (step % 5 == 0)
+                QCoreApplication::processEvents();
+        }
+        QTRY_VERIFY2(s.w.frameGeometry().contains(progress->frameGeometry().center()),
+                     qPrintable(QStringLiteral("centred at %1,%2")
+                                    .arg(progress->frameGeometry().center().x())
+                                    .arg(progress->frameGeometry().center().y())));
+        verifyShown(onScreen(progress.get()));
     }
 
     void helpTakesTheKeyboardAndGivesItBack_data()

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+namespace tavrel {
+
+// Keeps a box or progress dialog over the window that opened it, where Qt
+// places it. A window manager that refuses a new window the focus may also
+// move it away from the focused window: metacity does, after the desktop's
+// own file chooser had the keyboard, since Qt never saw those keys and so
+// names an older user time, and it puts a progress dialog shown in the middle
+// of a long save wherever it finds room; and on a busy machine Qt may place
+// the box over where its parent was before the window manager's last word
+// arrived. In the first seconds after showing, a box whose centre lies outside
+// its parent is centred over it again; a move by the user later is left alone.
+// Owned by the box: `new KeptOverParent(box)` is all it takes.
+class KeptOverParent : public QObject {
+public:
+    explicit KeptOverParent(QWidget* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == box_ && event->type() == QEvent::Show) {
+            shown_.start();
+            for (int ms : {100, 500, 1500, 2900})
+                QTimer::singleShot(ms, this, [this] { keepOverParent(); });
+        } else if (watched == box_ && event->type() == QEvent::Move) {
+            keepOverParent();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void keepOverParent()
+    {
+        if (!shown_.isValid() || shown_.elapsed() > kSettleMs || !box_->isVisible() || !box_->parentWidget())
+            return;
+        const QRect parent = box_->parentWidget()->window()->frameGeometry();
+        const QRect box = box_->frameGeometry();
+        if (parent.contains(box.center()))
+            return;
+        // Centred over the window that asked, as Qt places it, from where that
+        // window is now: on a busy machine Qt may have placed the box before
+        // it heard where the window manager had put its parent.
+        QRect target(QPoint(0, 0), box.size());
+        target.moveCenter(parent.center());
+        if (const QScreen* screen = box_->parentWidget()->window()->screen()) {
+            const QRect area = screen->availableGeometry();
+            target.moveLeft(std::clamp(target.left(), area.left(), std::max(area.left(), area.right() - box.width())));
+            target.moveTop(std::clamp(target.top(), area.top(), std::max(area.top(), area.bottom() - box.height())));
+        }
+        box_->move(target.topLeft());
+    }
+
+    static constexpr qint64 kSettleMs = 3000;
+    QWidget* box_;
+    QElapsedTimer shown_;
+};
+
+}  // namespace tavrel
