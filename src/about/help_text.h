@@ -5,8 +5,8 @@
 
 namespace tavrel {
 
-// The getting-started text as the help file holds it: every line, the last one too, ends in
-// CR LF; plain ASCII, no byte-order mark.
+// The getting-started text as the help file holds it: every line, the last
+// one too, ends in CR LF; plain ASCII, no byte-order mark.
 std::string helpText();
 
 }  // namespace tavrel
