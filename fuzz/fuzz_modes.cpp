@@ -210,7 +210,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     testing::FakeWindow fake;
     fake.dialogs.answerAnything = true;
     ResultsList& list = fake.list;
-    PlainInputBox& input = fake.input;
+    testing::PlainInputBox& input = fake.input;
     Settings& settings = fake.settings;
     testing::ScriptedDialogs& dialogs = fake.dialogs;
 

@@ -4,6 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh run
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREL_TESTS=OFF >/dev/null
-cmake --build build --target tavrel
-exec build/tavrel "$@"
+cmake --preset release >/dev/null
+cmake --build --preset release --target tavrel
+exec build-release/tavrel "$@"

@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <mutex>
 #include <set>
 
 #include "about/help_text.h"
@@ -20,7 +19,6 @@ constexpr off_t kMaxHelpFileSize = 1 << 20;
 
 // The private folders this process made and has not removed yet. Only these
 // are ever removed, so a working directory left empty is never touched.
-std::mutex foldersMutex;
 std::set<std::string>& privateFolders()
 {
     static std::set<std::string> folders;
@@ -69,7 +67,6 @@ std::optional<std::string> writeIntoPrivateFolder(std::string_view data)
         ::rmdir(folder.c_str());
         return std::nullopt;
     }
-    const std::lock_guard lock(foldersMutex);
     privateFolders().insert(folder);
     return path;
 }
@@ -113,7 +110,6 @@ void removePrivateFolderOf(const std::string& path)
     if (slash == std::string::npos)
         return;
     const std::string folder = path.substr(0, slash);
-    const std::lock_guard lock(foldersMutex);
     if (privateFolders().erase(folder) != 0)
         ::rmdir(folder.c_str());
 }

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "about/help_text.h"
 
+#include <string_view>
+
 namespace tavrel {
+namespace {
 
 // One paragraph to a line; the viewer does the wrapping. Paragraphs under a
 // title start with a tab, and each stays one literal of the source.
 // clang-format off
-const std::array<std::string_view, kHelpLineCount> kHelpLines = {
+constexpr std::string_view kHelpLines[] = {
     "** You are now running the patched version of 6.2. **",
     "Thanks for using Tavrel version 6.2!",
     "",
@@ -37,10 +40,11 @@ const std::array<std::string_view, kHelpLineCount> kHelpLines = {
 };
 // clang-format on
 
+}  // namespace
+
 std::string helpText()
 {
     std::string text;
-    text.reserve(kHelpTextSize);
     for (std::string_view line : kHelpLines) {
         text += line;
         text += "\r\n";

@@ -6,8 +6,6 @@
 namespace tavrel {
 namespace {
 
-constexpr std::int64_t kPlainLimit = 1'000'000'000'000'000;  // from here on the exponent form
-
 std::uint64_t magnitude(std::int64_t v)
 {
     return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
@@ -60,7 +58,7 @@ MultiplesStream::MultiplesStream(std::int64_t number, std::int64_t first, std::i
 
 char* MultiplesStream::writeNext(char* out, const char* ending, std::size_t endingSize)
 {
-    if (product_ >= kPlainLimit || product_ <= -kPlainLimit) {
+    if (product_ >= kExponentFormFrom || product_ <= -kExponentFormFrom) {
         out = slow_.write(out, k_);
     } else {
         // Fixed-size copies: a few moves each, where a copy of the exact

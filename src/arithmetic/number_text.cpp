@@ -8,8 +8,6 @@
 namespace tavrel {
 namespace {
 
-constexpr double kPlainLimit = 1e15;
-
 std::string exponentForm(double value)
 {
     // 15 significant digits: one before the point, fourteen after.
@@ -40,7 +38,7 @@ std::string exponentForm(double value)
 
 void appendNumber(std::string& out, std::int64_t value)
 {
-    if (value >= static_cast<std::int64_t>(kPlainLimit) || value <= -static_cast<std::int64_t>(kPlainLimit)) {
+    if (value >= kExponentFormFrom || value <= -kExponentFormFrom) {
         out += exponentForm(static_cast<double>(value));
         return;
     }
@@ -62,7 +60,7 @@ std::string numberToText(double value)
         return "NaN";
     if (std::isinf(value))
         return value > 0 ? "Infinity" : "-Infinity";
-    if (std::fabs(value) >= kPlainLimit)
+    if (std::fabs(value) >= static_cast<double>(kExponentFormFrom))
         return exponentForm(value);
     if (value == std::floor(value))
         return numberToText(static_cast<std::int64_t>(value));

@@ -6,6 +6,10 @@
 
 namespace tavrel {
 
+// Magnitudes from here on are written in exponent form: plainly they would
+// take 16 digits, one more than a double is sure to keep.
+inline constexpr std::int64_t kExponentFormFrom = 1'000'000'000'000'000;
+
 // Writes a number the way every list line, input box and message shows it:
 // plain decimal digits below 10^15 in magnitude, from there 15 significant
 // digits in exponent form ("1E+15", "2.147483647E+15").

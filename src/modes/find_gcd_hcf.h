@@ -7,7 +7,9 @@ namespace tavrel {
 
 // Find GCD/HCF, on OK: the greatest common divisor (2 or more) of the
 // numbers collected in the list, shown in a message box and the input box,
-// or "No solution". Values are 16-bit, as the collected numbers always were.
+// or "No solution". Each line is rounded to a 16-bit value: a line outside
+// -32768..32767 is an Overflow, so the search, which tries every divisor of
+// the smallest value, never has more than 32767 of them to try.
 void findGcdHcf(CommandContext& context);
 
 }  // namespace tavrel

@@ -5,9 +5,8 @@
 
 namespace tavrel {
 
-// The button a message box was closed with (the codes message boxes have
-// always returned).
-enum class Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+// The button a message box was closed with.
+enum class Answer { Ok, Cancel, Yes, No };
 
 enum class Buttons { Ok, YesNo, YesNoCancel };
 enum class Icon { Information, Question, Exclamation };

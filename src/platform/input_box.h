@@ -15,14 +15,4 @@ public:
     virtual void setText(const std::string& text) = 0;
 };
 
-// An input box without a window, for the core's own use and for tests.
-class PlainInputBox : public InputBox {
-public:
-    std::string text() const override { return text_; }
-    void setText(const std::string& text) override { text_ = text; }
-
-private:
-    std::string text_;
-};
-
 }  // namespace tavrel

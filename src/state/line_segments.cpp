@@ -84,7 +84,7 @@ std::string longestLineOf(const MultiplesRun& run)
     // one is short: take its longest form when the run reaches it.
     const std::int64_t last = run.multiplier(run.count - 1);
     const std::int64_t largest = run.number * last;
-    const bool exponent = largest >= 1'000'000'000'000'000 || largest <= -1'000'000'000'000'000;
+    const bool exponent = largest >= kExponentFormFrom || largest <= -kExponentFormFrom;
     const std::string product = exponent ? std::string(largest < 0 ? "-" : "") + "8.88888888888888E+18"
                                          : numberToText(largest);
     return numberToText(last) + " x " + numberToText(run.number) + " = " + product;

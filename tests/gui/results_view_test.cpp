@@ -27,6 +27,14 @@ void listMultiplesOf7(testing::ShownWindow& s, int count)
     QCOMPARE(s.rows(), count);
 }
 
+// The rows the list shows whole: its page.
+int rowsShownWhole()
+{
+    testing::ShownWindow s;
+    listMultiplesOf7(s, 100);
+    return s.list2->verticalScrollBar()->pageStep();
+}
+
 }  // namespace
 
 class ResultsViewTest : public QObject {
@@ -54,6 +62,7 @@ private slots:
         QTest::newRow("PageDown twice") << kMost << K{Qt::Key_PageDown, Qt::Key_PageDown} << false << 2 << 0;
         QTest::newRow("End, PageUp") << kMost << K{Qt::Key_End, Qt::Key_PageUp} << true << -1 << 0;
         QTest::newRow("PageDown in a short list") << 3 << K{Qt::Key_PageDown} << true << 0 << 0;
+        QTest::newRow("End in a list one page long") << rowsShownWhole() << K{Qt::Key_End} << true << 0 << 0;
     }
     void keysReachEveryRow()
     {
@@ -77,6 +86,14 @@ private slots:
         QVERIFY(s.list2->viewport()->rect().contains(s.list2->visualRect(index)));  // scrolled into view
         QCOMPARE(s.list2->indexAt(s.list2->visualRect(index).center()), index);
         QCOMPARE(index.data().toString(), multipleOf7(selected + 1));
+
+        // Scrolled to the end, the last line is the last whole row on screen:
+        // no blank row after it, and no scroll bar when every row fits.
+        QScrollBar* vertical = s.list2->verticalScrollBar();
+        vertical->setValue(vertical->maximum());
+        const QRect last = s.list2->visualRect(s.list2->model()->index(rows - 1, 0));
+        QVERIFY(s.list2->viewport()->rect().contains(last));
+        QVERIFY(vertical->maximum() == 0 || !s.list2->viewport()->rect().contains(last.translated(0, last.height())));
     }
 
     // After a delete the arrow keys go on from the deleted line's place, not
@@ -100,18 +117,42 @@ private slots:
     }
 
     // Lines in the middle of a run can be wider than its last: a round
-    // product's exponent form is short. The view scrolls to the widest.
+    // product's exponent form is short (2000000000 x -1000000000 = -2E+18).
+    // Scrolled fully to the right, the widest line is painted whole.
+    void scrollsToTheWidestLineOfARun_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("widestRow");
+        QTest::addColumn<QString>("widest");
+        QTest::newRow("round products") << "-1000000000" << 2'000'000'000 << 1'999'999'998
+                                        << "1999999999 x -1000000000 = -1.999999999E+18";
+        QTest::newRow("the largest product")
+            << "2147483647" << kMost << kMost - 1 << "2147483647 x 2147483647 = 4.61168601413242E+18";
+    }
     void scrollsToTheWidestLineOfARun()
     {
+        QFETCH(QString, number);
+        QFETCH(int, count);
+        QFETCH(int, widestRow);
+        QFETCH(QString, widest);
         testing::ShownWindow s;
         s.w.settings().mode = Mode::Multiples;
-        s.w.settings().multiples.count = 2'000'000'000;
-        s.enter("-1000000000");
-        QCOMPARE(s.line(1'999'999'999), QStringLiteral("2000000000 x -1000000000 = -2E+18"));
-        const QString wide = s.line(1'999'999'998);
-        QCOMPARE(wide, QStringLiteral("1999999999 x -1000000000 = -1.999999999E+18"));
-        const int reach = s.list2->horizontalScrollBar()->maximum() + s.list2->viewport()->width();
-        QVERIFY2(reach >= QFontMetrics(s.list2->font()).horizontalAdvance(wide), qPrintable(QString::number(reach)));
+        s.w.settings().multiples.count = count;
+        s.enter(number);
+        QCOMPARE(s.line(widestRow), widest);
+        const QModelIndex index = s.list2->model()->index(widestRow, 0);
+        s.list2->scrollTo(index);
+        s.list2->horizontalScrollBar()->setValue(s.list2->horizontalScrollBar()->maximum());
+        // The delegate elides a line in a rect narrower than its size hint.
+        QStyleOptionViewItem option;
+        option.initFrom(s.list2);
+        option.font = s.list2->font();
+        option.widget = s.list2;
+        const int needed = s.list2->itemDelegateForIndex(index)->sizeHint(option, index).width();
+        const QRect painted = s.list2->visualRect(index);
+        QVERIFY2(painted.width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(painted.width()).arg(needed)));
+        QVERIFY(s.list2->viewport()->rect().contains(painted.topRight()));
     }
 
     // A view without a model, or one whose model was taken away, must not

@@ -99,20 +99,34 @@ TEST(FindMultiples, RunMatchesAPlainLoopOverEveryMultiplier)
     auto any = [&random](std::int64_t low, std::int64_t high) {
         return std::uniform_int_distribution<std::int64_t>(low, high)(random);
     };
+    struct Draw {
+        std::int64_t number;
+        std::int32_t count;
+        std::int32_t step;
+        Range range;
+    };
+    // Random draws seldom land on the switch to the exponent form: first the
+    // run whose last product is exactly 10^15, which the list shows as 1E+15.
+    std::vector<Draw> draws = {{1'000'000, 2, 500'000'000, {}}};
     for (int trial = 0; trial < 300; ++trial) {
-        FakeWindow f;
         const std::int64_t number = trial % 3 == 0 ? any(INT32_MIN, INT32_MAX) : any(-2000, 2000);
         const auto count = static_cast<std::int32_t>(any(1, 300));
         const auto step = static_cast<std::int32_t>(trial % 2 ? any(1, 5) : any(1, INT32_MAX / count));
-        f.settings.multiples = {count, step};
+        Range range;
         if (trial % 4 != 0) {
             const std::int64_t reach = std::max<std::int64_t>(1, std::abs(number) * count * step / 2);
             const auto a = static_cast<std::int32_t>(
                 std::clamp<std::int64_t>(any(-reach, reach), INT32_MIN, INT32_MAX));
             const auto b = static_cast<std::int32_t>(
                 std::clamp<std::int64_t>(any(-reach, reach), INT32_MIN, INT32_MAX));
-            f.settings.range = {std::min(a, b), std::max(a, b)};
+            range = {std::min(a, b), std::max(a, b)};
         }
+        draws.push_back({number, count, step, range});
+    }
+    for (const auto& [number, count, step, range] : draws) {
+        FakeWindow f;
+        f.settings.multiples = {count, step};
+        f.settings.range = range;
         f.input.setText(numberToText(number));
         findMultiples(f.context);
 

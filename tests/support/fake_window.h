@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "state/command_context.h"
+#include "support/plain_input_box.h"
 #include "support/scripted_dialogs.h"
 
 namespace tavrel::testing {

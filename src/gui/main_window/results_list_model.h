@@ -7,16 +7,18 @@
 
 namespace tavrel {
 
-// Shows the core's results list in a view. Strings are built only for the
-// rows on screen, and the view hears one reset per mode run.
+// Shows the core's results list in a view, which hears one reset per mode
+// run. Display strings are built only for the rows on screen; the width
+// samples hold every written-out line, but a run of multiples, however long,
+// adds only its longest line.
 class ResultsListModel : public QAbstractListModel, private ResultsListObserver {
     Q_OBJECT
 public:
     explicit ResultsListModel(ResultsList& list, QObject* parent = nullptr);
     ~ResultsListModel() override;
 
-    // On any row: texts at least as wide as every row (a QStringList), for
-    // a view that measures these instead of every row.
+    // On any row: texts at least as wide as every row (a QStringList). The
+    // view measures each of them instead of every row.
     static constexpr int WidthSamplesRole = Qt::UserRole + 1;
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -44,20 +44,24 @@ void ResultsView::measureRows()
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     const QModelIndex first = model()->index(0, modelColumn(), rootIndex());
-    const QSize firstSize = itemDelegateForIndex(first)->sizeHint(option, first);
-    rowHeight_ = std::max(1, firstSize.height());
-    const QFontMetrics metrics(option.font);
-    const int margins = firstSize.width() - metrics.horizontalAdvance(first.data().toString());
+    rowHeight_ = std::max(1, itemDelegateForIndex(first)->sizeHint(option, first).height());
     QStringList samples = first.data(ResultsListModel::WidthSamplesRole).toStringList();
     if (samples.isEmpty())
         samples << first.data().toString() << model()->index(rows - 1, modelColumn(), rootIndex()).data().toString();
-    for (const QString& sample : std::as_const(samples))
-        contentWidth_ = std::max(contentWidth_, metrics.horizontalAdvance(sample) + margins);
+    // Each sample is measured the way the delegate measures a row, margins
+    // and rounding included: a width pieced together from rounded parts can
+    // come out a pixel short, and the widest line is then elided.
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    for (const QString& sample : std::as_const(samples)) {
+        option.text = sample;
+        contentWidth_ = std::max(contentWidth_,
+                                 style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, {}, this).width());
+    }
 }
 
 void ResultsView::doItemsLayout()
 {
-    // QListView's own layout walks every row; measuring two is enough here.
+    // QListView's own layout walks every row; the width samples are enough here.
     measureRows();
     QAbstractItemView::doItemsLayout();
 }
