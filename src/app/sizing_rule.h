@@ -11,6 +11,7 @@ inline constexpr int kMinOuterHeight = 3525;
 inline constexpr int kListHeightAllowance = 1065;  // outer height minus list height
 inline constexpr int kClientWidth = 4470;
 inline constexpr int kClientHeight = 2835;
+inline constexpr int kFrameWidth = kOuterWidth - kClientWidth;
 inline constexpr int kFrameHeight = kMinOuterHeight - kClientHeight;
 
 struct OuterGeometry {

@@ -5,8 +5,9 @@
 
 namespace tavrel {
 
-// The button a message box was closed with.
-enum class Answer { Ok, Cancel, Yes, No };
+// The button a message box was closed with. The numbers are the classic
+// message-box answer codes, which the tests' recorded answers compare.
+enum class Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
 enum class Buttons { Ok, YesNo, YesNoCancel };
 enum class Icon { Information, Question, Exclamation };
