@@ -19,6 +19,7 @@
 #include <fstream>
 #include <string>
 
+#include "gui/common/widget_names.h"
 #include "gui/main_window/main_window.h"
 
 namespace {
@@ -86,8 +87,8 @@ int main(int argc, char** argv)
     w.show();
     if (!QTest::qWaitForWindowExposed(&w))
         return 2;
-    auto* input = w.findChild<QLineEdit*>(QStringLiteral("Text1"));
-    auto* view = w.findChild<QListView*>(QStringLiteral("List2"));
+    auto* input = w.findChild<QLineEdit*>(QString(tavrel::names::kInput));
+    auto* view = w.findChild<QListView*>(QString(tavrel::names::kResults));
     if (!input || !view)
         return 2;
     input->setFocus();

@@ -20,8 +20,11 @@ public:
 
     // An ending is copied as this many characters, whatever its length.
     static constexpr std::size_t kEndingRoom = 8;
+    // The fixed-size copies of a number's digits may write a whole digit
+    // field past the number's end; this much room covers it.
+    static constexpr std::size_t kCopyOverrun = 32;
     // Room a line needs at `out`, its ending included.
-    static constexpr std::size_t kRoom = MultipleLines::kMaxLine + kEndingRoom + 32;
+    static constexpr std::size_t kRoom = MultipleLines::kMaxLine + kEndingRoom + kCopyOverrun;
 
     // Writes the current line and `ending` at `out`, moves to the next k and
     // returns where the line ends. Copies are of fixed size, so `out` must
@@ -31,6 +34,7 @@ public:
 
 private:
     static constexpr int kDigits = 24;  // a digit field; numbers end at its last place
+    static_assert(kCopyOverrun >= kDigits, "a digit copy stays within a line's room");
     struct Decimal {
         char digits[2 * kDigits];  // the number's digits end at digits[kDigits - 1]
         int length;

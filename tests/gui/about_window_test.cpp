@@ -21,7 +21,7 @@ QList<QWidget*> visibleAboutWindows()
 {
     QList<QWidget*> found;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("frmAbout") && w->isVisible())
+        if (w->objectName() == QLatin1String(names::kAboutWindow) && w->isVisible())
             found << w;
     return found;
 }
@@ -31,7 +31,7 @@ QString expectedViewerText()
     return QString::fromLatin1(helpText().c_str()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
-QString viewerText(QWidget* about) { return about->findChild<QPlainTextEdit*>("Text1")->toPlainText(); }
+QString viewerText(QWidget* about) { return about->findChild<QPlainTextEdit*>(names::kGettingStarted)->toPlainText(); }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ class AboutWindowTest : public QObject {
 
     AboutWindow* openHelp()
     {
-        shown_->action("mnuAbout")->trigger();
+        shown_->action(names::kHelp)->trigger();
         return qobject_cast<AboutWindow*>(main_->aboutWindow());
     }
 
@@ -113,20 +113,20 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("font");  // family, points and " bold"
         QTest::addColumn<QRect>("twips");
-        QTest::newRow("lblAbout") << "About Tavrel"
-                                  << "MS Sans Serif 12 bold" << QRect(720, 120, 5775, 375);
-        QTest::newRow("lblVersion") << "Version: 6.2"
-                                    << "MS Sans Serif 9.75 bold" << QRect(120, 720, 3375, 255);
-        QTest::newRow("lblCreator") << "Created by: quillo"
-                                    << "MS Sans Serif 9.75 bold" << QRect(120, 960, 3375, 255);
-        QTest::newRow("lbldate") << "Release Date: 20th December 2002"
-                                 << "MS Sans Serif 9.75 bold" << QRect(120, 1200, 4815, 255);
-        QTest::newRow("cmd_quillo") << "quillo"
-                                    << "MS Sans Serif 8" << QRect(5400, 480, 1095, 495);
-        QTest::newRow("cmd_Help") << "Online &Help"
-                                  << "MS Sans Serif 8" << QRect(5400, 960, 1095, 495);
-        QTest::newRow("Picture1") << QString() << QString() << QRect(120, 120, 480, 480);
-        QTest::newRow("Text1") << QString() << "Courier New 9" << QRect(0, 1560, 6495, 4695);
+        QTest::newRow(names::kAboutHeading) << "About Tavrel"
+                                            << "MS Sans Serif 12 bold" << QRect(720, 120, 5775, 375);
+        QTest::newRow(names::kAboutVersion) << "Version: 6.2"
+                                            << "MS Sans Serif 9.75 bold" << QRect(120, 720, 3375, 255);
+        QTest::newRow(names::kAboutCreator) << "Created by: quillo"
+                                            << "MS Sans Serif 9.75 bold" << QRect(120, 960, 3375, 255);
+        QTest::newRow(names::kAboutReleaseDate) << "Release Date: 20th December 2002"
+                                                << "MS Sans Serif 9.75 bold" << QRect(120, 1200, 4815, 255);
+        QTest::newRow(names::kWebsiteButton) << "quillo"
+                                             << "MS Sans Serif 8" << QRect(5400, 480, 1095, 495);
+        QTest::newRow(names::kOnlineHelpButton) << "Online &Help"
+                                                << "MS Sans Serif 8" << QRect(5400, 960, 1095, 495);
+        QTest::newRow(names::kAboutIcon) << QString() << QString() << QRect(120, 120, 480, 480);
+        QTest::newRow(names::kGettingStarted) << QString() << "Courier New 9" << QRect(0, 1560, 6495, 4695);
     }
     void captions()
     {
@@ -165,14 +165,14 @@ private slots:
         const QImage aboutIcon = about->windowIcon().pixmap(32).toImage();
         QVERIFY(!aboutIcon.isNull());
         QVERIFY(aboutIcon != main_->windowIcon().pixmap(32).toImage());
-        auto* picture = about->findChild<QLabel*>(QStringLiteral("Picture1"));
+        auto* picture = about->findChild<QLabel*>(QString(names::kAboutIcon));
         QCOMPARE(picture->pixmap().deviceIndependentSize(), QSizeF(32, 32));
 
-        QCOMPARE(about->findChild<QPushButton*>(QStringLiteral("cmd_quillo"))->toolTip(),
+        QCOMPARE(about->findChild<QPushButton*>(QString(names::kWebsiteButton))->toolTip(),
                  QStringLiteral("Click here to go to quillo website!"));
-        QCOMPARE(about->findChild<QPushButton*>(QStringLiteral("cmd_Help"))->toolTip(),
+        QCOMPARE(about->findChild<QPushButton*>(QString(names::kOnlineHelpButton))->toolTip(),
                  QStringLiteral("Click here to go to online help!"));
-        auto* viewer = about->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+        auto* viewer = about->findChild<QPlainTextEdit*>(QString(names::kGettingStarted));
         QVERIFY(viewer->isReadOnly());
         QCOMPARE(viewer->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(viewer->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -218,7 +218,7 @@ private slots:
         qputenv("TMPDIR", QFile::encodeName(tmp_));
         QVERIFY(about);
         QVERIFY(QTest::qWaitForWindowExposed(about));
-        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version: 6.2"));
+        QCOMPARE(about->findChild<QLabel*>(QString(names::kAboutVersion))->text(), QStringLiteral("Version: 6.2"));
         QCOMPARE(viewerText(about),
                  tmpUsable ? expectedViewerText() : QString::fromLatin1(kHelpTextUnavailable.data()));
     }
@@ -227,10 +227,8 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("address");
-        QTest::newRow("website") << "cmd_quillo"
-                                 << "https://quillo.example/";
-        QTest::newRow("online help") << "cmd_Help"
-                                     << "https://quillo.example/help/tavrel/";
+        QTest::newRow("website") << names::kWebsiteButton << "https://quillo.example/";
+        QTest::newRow("online help") << names::kOnlineHelpButton << "https://quillo.example/help/tavrel/";
     }
     void buttonsOpenAddresses()
     {
@@ -253,8 +251,8 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(tmp_));
         QPointer<AboutWindow> about = openHelp();
-        QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmd_Help")), Qt::LeftButton);
-        QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmd_quillo")), Qt::LeftButton);
+        QTest::mouseClick(about->findChild<QPushButton*>(QString(names::kOnlineHelpButton)), Qt::LeftButton);
+        QTest::mouseClick(about->findChild<QPushButton*>(QString(names::kWebsiteButton)), Qt::LeftButton);
         qputenv("PATH", path);
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "recordUrl");
         QTest::qWait(0);
@@ -278,7 +276,7 @@ private slots:
         QTRY_VERIFY(!second);
         QPointer<AboutWindow> third = openHelp();
         QCOMPARE(third->windowTitle(), QStringLiteral("About Tavrel"));
-        QCOMPARE(third->findChild<QLabel*>(QStringLiteral("lbldate"))->text(),
+        QCOMPARE(third->findChild<QLabel*>(QString(names::kAboutReleaseDate))->text(),
                  QStringLiteral("Release Date: 20th December 2002"));
         QCOMPARE(viewerText(third), expectedViewerText());
         third->openOnlineHelp();
@@ -290,7 +288,7 @@ private slots:
     {
         QPointer<AboutWindow> about = openHelp();
         QVERIFY(about);
-        shown_->action("mnuExit")->trigger();
+        shown_->action(names::kExit)->trigger();
         QTRY_VERIFY(!about);
         QVERIFY(!main_->isVisible());
     }

@@ -39,7 +39,7 @@ private slots:
         QString prompt, title;
         s.watch.pressButton(QStringLiteral("Yes"), &prompt, &title);
 
-        s.action("mnuPrint")->trigger();
+        s.action(names::kPrintList)->trigger();
 
         QCOMPARE(title, QStringLiteral("Ready to print?"));
         QCOMPARE(prompt, QStringLiteral("Tavrel will now start printing."));

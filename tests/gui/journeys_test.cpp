@@ -42,7 +42,7 @@ private slots:
         j.watch.pressButton("OK", &result);
         j.ok();
         QCOMPARE(result, QStringLiteral("The GCD/HCF of all the numbers in the list is: 6"));
-        QCOMPARE(j.text1->text(), QStringLiteral("6"));
+        QCOMPARE(j.input->text(), QStringLiteral("6"));
 
         j.select(0);
         j.watch.pressButton("Yes");
@@ -55,12 +55,12 @@ private slots:
         j.enter("40000");  // collected as it stands; too big for the computation
         j.ok();
         QCOMPARE(j.lines(), (QStringList{"ERROR!", "Overflow"}));
-        QCOMPARE(j.text1->text(), QStringLiteral("Running..."));
+        QCOMPARE(j.input->text(), QStringLiteral("Running..."));
         j.enter("9");  // Enter clears the error report before collecting
         QCOMPARE(j.lines(), (QStringList{"9"}));
         j.watch.pressButton("OK", &result);
         j.ok();
-        QCOMPARE(j.text1->text(), QStringLiteral("9"));
+        QCOMPARE(j.input->text(), QStringLiteral("9"));
         QVERIFY(j.clean());
     }
 
@@ -87,7 +87,7 @@ private slots:
 
         j.enter("7");
         QCOMPARE(j.lines(), (QStringList{"9 x 7 = 63", "12 x 7 = 84"}));
-        QCOMPARE(j.text1->text(), QStringLiteral("7"));
+        QCOMPARE(j.input->text(), QStringLiteral("7"));
 
         QString saved, notice;
         j.watch.saveAs(j.workDir.path(), "multiples.txt");
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(about->windowTitle(), QStringLiteral("About Tavrel"));
         QVERIFY(testing::entries(j.workDir.path()).isEmpty());
         QCOMPARE(j.w.x(), j.w.screen()->availableGeometry().x());
-        QTest::mouseClick(about->findChild<QPushButton*>("cmd_Help"), Qt::LeftButton);
+        QTest::mouseClick(about->findChild<QPushButton*>(names::kOnlineHelpButton), Qt::LeftButton);
         QCOMPARE(urls, QStringList{"https://quillo.example/help/tavrel/"});
         // The main window keeps working while the about window is open.
         j.enter("72");
@@ -182,7 +182,7 @@ private slots:
         });
         QString cancelled;
         j.watch.pressButton("OK", &cancelled);
-        j.action("mnuPrint")->trigger();
+        j.action(names::kPrintList)->trigger();
         QVERIFY2(cancelled.startsWith("Printing was cancelled."), qPrintable(cancelled));
 
         // Lines from the start, in order, none twice, stopping at a page break
@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(j.lines().first(), QStringLiteral("ERROR!"));
         j.ok();  // Square Roots of the "Running..." left in the box: 0
         QCOMPARE(j.lines(), (QStringList{"Cannot do."}));
-        QCOMPARE(j.text1->text(), QStringLiteral("0"));
+        QCOMPARE(j.input->text(), QStringLiteral("0"));
         j.chooseMode(Qt::Key_F4, false);
         j.ok();  // GCD over a line that is no number
         QCOMPARE(j.lines(), (QStringList{"ERROR!", "Type mismatch"}));
@@ -217,16 +217,16 @@ private slots:
     void everyCommandHasAKey_data()
     {
         QTest::addColumn<QString>("keys");
-        QTest::newRow("mnuMin") << "Ctrl+M";
-        QTest::newRow("mnuExit") << "Ctrl+T";
-        QTest::newRow("mnuAbout") << "F1";
-        QTest::newRow("mnuCopy") << "Ctrl+E";
-        QTest::newRow("mnuDel") << "Ctrl+D";
-        QTest::newRow("mnuClear") << "Ctrl+L";
-        QTest::newRow("mnuRange") << "Shift+F1";
-        QTest::newRow("mnuSet") << "Shift+F2";
-        QTest::newRow("mnuSave") << "Alt+S";
-        QTest::newRow("mnuPrint") << "Alt+P";
+        QTest::newRow(names::kMinimize) << "Ctrl+M";
+        QTest::newRow(names::kExit) << "Ctrl+T";
+        QTest::newRow(names::kHelp) << "F1";
+        QTest::newRow(names::kCopySelectedEntry) << "Ctrl+E";
+        QTest::newRow(names::kDeleteSelectedEntry) << "Ctrl+D";
+        QTest::newRow(names::kClearList) << "Ctrl+L";
+        QTest::newRow(names::kDefineRanges) << "Shift+F1";
+        QTest::newRow(names::kSetMultiples) << "Shift+F2";
+        QTest::newRow(names::kSaveList) << "Alt+S";
+        QTest::newRow(names::kPrintList) << "Alt+P";
     }
 
     // A command with no shortcut of its own is reached through its access key
@@ -248,10 +248,10 @@ private slots:
     void accessKeysOpenTheMenus_data()
     {
         QTest::addColumn<QString>("menu");
-        QTest::newRow("Alt+W") << "mnuWin";
-        QTest::newRow("Alt+M") << "mnuMode";
-        QTest::newRow("Alt+L") << "mnuList";
-        QTest::newRow("Alt+T") << "mnuSetMain";
+        QTest::newRow("Alt+W") << names::kWindowMenu;
+        QTest::newRow("Alt+M") << names::kModeMenu;
+        QTest::newRow("Alt+L") << names::kListMenu;
+        QTest::newRow("Alt+T") << names::kSettingsMenu;
     }
     void accessKeysOpenTheMenus()
     {

@@ -19,25 +19,25 @@ private slots:
     {
         ShownWindow s;
         QCOMPARE(s.w.windowTitle(), QStringLiteral("Tavrel VI"));
-        QCOMPARE(s.label1->text(), QStringLiteral("Find Factors"));
-        QCOMPARE(s.label1->toolTip(), QStringLiteral("Double-click here to generate random number"));
-        QCOMPARE(s.text1->toolTip(), QStringLiteral("Input"));
-        QCOMPARE(s.text1->font().family(), QStringLiteral("Arial"));
-        QVERIFY(s.text1->font().bold());
-        QCOMPARE(s.text1->font().pointSizeF(), 9.75);
+        QCOMPARE(s.modeLabel->text(), QStringLiteral("Find Factors"));
+        QCOMPARE(s.modeLabel->toolTip(), QStringLiteral("Double-click here to generate random number"));
+        QCOMPARE(s.input->toolTip(), QStringLiteral("Input"));
+        QCOMPARE(s.input->font().family(), QStringLiteral("Arial"));
+        QVERIFY(s.input->font().bold());
+        QCOMPARE(s.input->font().pointSizeF(), 9.75);
         QCOMPARE(s.w.settings().mode, Mode::Factors);
         QCOMPARE(s.w.settings().multiples.count, 1000);
         QCOMPARE(s.w.settings().multiples.multiplier, 1);
         QVERIFY(MainWindow().settings().workDir.ends_with('/'));  // the fixture moves its own elsewhere
-        QVERIFY(s.text1->text().isEmpty());
+        QVERIFY(s.input->text().isEmpty());
         QCOMPARE(s.rows(), 0);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.text1));
-        auto* ok = s.w.findChild<QPushButton*>("cmdOK");
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.input));
+        auto* ok = s.w.findChild<QPushButton*>(names::kOk);
         QCOMPARE(ok->text(), QStringLiteral("&OK"));
         QVERIFY(!ok->isDefault());
         // Tab cycles through what can be seen: input, list, OK, input again.
         for (QWidget* next :
-             {static_cast<QWidget*>(s.list2), static_cast<QWidget*>(ok), static_cast<QWidget*>(s.text1)}) {
+             {static_cast<QWidget*>(s.results), static_cast<QWidget*>(ok), static_cast<QWidget*>(s.input)}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QTRY_COMPARE(QApplication::focusWidget(), next);
         }
@@ -49,36 +49,36 @@ private slots:
         QTest::addColumn<QString>("shortcut");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("checked");
-        QTest::newRow("mnuMin") << "&Minimize"
-                                << "Ctrl+M" << true << false;
-        QTest::newRow("mnuExit") << "&Exit"
-                                 << "Ctrl+T" << true << false;
-        QTest::newRow("mnuAbout") << "&Help"
-                                  << "F1" << true << false;
-        QTest::newRow("mnuMode1_0") << "Find Factors"
-                                    << "F2" << true << true;
-        QTest::newRow("mnuMode1_1") << "Find Multiples"
-                                    << "F3" << true << false;
-        QTest::newRow("mnuMode1_2") << "Find GCD/HCF"
-                                    << "F4" << true << false;
-        QTest::newRow("mnuMode1_3") << "Find LCM"
-                                    << "F5" << false << false;
-        QTest::newRow("mnuMode1_4") << "Square Roots"
-                                    << "F6" << true << false;
-        QTest::newRow("mnuCopy") << "Copy selected &entry"
-                                 << "Ctrl+E" << true << false;
-        QTest::newRow("mnuDel") << "&Delete selected entry"
-                                << "Ctrl+D" << true << false;
-        QTest::newRow("mnuClear") << "Clear &list"
-                                  << "Ctrl+L" << true << false;
-        QTest::newRow("mnuSave") << "&Save"
-                                 << "" << true << false;
-        QTest::newRow("mnuPrint") << "&Print"
-                                  << "" << true << false;
-        QTest::newRow("mnuRange") << "Define &Ranges"
-                                  << "Shift+F1" << true << false;
-        QTest::newRow("mnuSet") << "&Multiples"
-                                << "Shift+F2" << true << false;
+        QTest::newRow(names::kMinimize) << "&Minimize"
+                                        << "Ctrl+M" << true << false;
+        QTest::newRow(names::kExit) << "&Exit"
+                                    << "Ctrl+T" << true << false;
+        QTest::newRow(names::kHelp) << "&Help"
+                                    << "F1" << true << false;
+        QTest::newRow(names::kModeActions[0]) << "Find Factors"
+                                              << "F2" << true << true;
+        QTest::newRow(names::kModeActions[1]) << "Find Multiples"
+                                              << "F3" << true << false;
+        QTest::newRow(names::kModeActions[2]) << "Find GCD/HCF"
+                                              << "F4" << true << false;
+        QTest::newRow(names::kModeActions[3]) << "Find LCM"
+                                              << "F5" << false << false;
+        QTest::newRow(names::kModeActions[4]) << "Square Roots"
+                                              << "F6" << true << false;
+        QTest::newRow(names::kCopySelectedEntry) << "Copy selected &entry"
+                                                 << "Ctrl+E" << true << false;
+        QTest::newRow(names::kDeleteSelectedEntry) << "&Delete selected entry"
+                                                   << "Ctrl+D" << true << false;
+        QTest::newRow(names::kClearList) << "Clear &list"
+                                         << "Ctrl+L" << true << false;
+        QTest::newRow(names::kSaveList) << "&Save"
+                                        << "" << true << false;
+        QTest::newRow(names::kPrintList) << "&Print"
+                                         << "" << true << false;
+        QTest::newRow(names::kDefineRanges) << "Define &Ranges"
+                                            << "Shift+F1" << true << false;
+        QTest::newRow(names::kSetMultiples) << "&Multiples"
+                                            << "Shift+F2" << true << false;
     }
     void menuTree()
     {
@@ -102,7 +102,7 @@ private slots:
     void everyControlHasAnAccessibleName()
     {
         ShownWindow s;
-        for (const char* name : {"Label1", "Text1", "cmdOK", "List2"}) {
+        for (const char* name : {names::kModeLabel, names::kInput, names::kOk, names::kResults}) {
             auto* widget = s.w.findChild<QWidget*>(name);
             QVERIFY2(widget, name);
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
@@ -113,13 +113,13 @@ private slots:
     void enterAndOkRunFactors()
     {
         ShownWindow s;
-        QTest::keyClicks(s.text1, "36");
-        QTest::keyClick(s.text1, Qt::Key_Return);
+        QTest::keyClicks(s.input, "36");
+        QTest::keyClick(s.input, Qt::Key_Return);
         QCOMPARE(s.w.list().count(), 11u);
         QCOMPARE(s.rows(), 11);
         QCOMPARE(s.line(4), QStringLiteral("6 x 6"));
-        QCOMPARE(s.text1->text(), QStringLiteral("36"));
-        s.text1->setText("12");
+        QCOMPARE(s.input->text(), QStringLiteral("36"));
+        s.input->setText("12");
         s.ok();
         QCOMPARE(s.line(2), QStringLiteral("3 x 4"));
         QCOMPARE(s.rows(), 9);
@@ -134,14 +134,14 @@ private slots:
             auto* box = qobject_cast<QMessageBox*>(w);
             prompt = box->text();
             title = box->windowTitle();
-            boxWhileOpen = s.text1->text();
+            boxWhileOpen = s.input->text();
             box->accept();
         });
         s.enter("abc");
         QCOMPARE(prompt, QStringLiteral("Not in the valid range!"));
         QCOMPARE(title, QStringLiteral("Error!"));
         QCOMPARE(boxWhileOpen, QStringLiteral("Running..."));
-        QCOMPARE(s.text1->text(), QStringLiteral("No solution"));
+        QCOMPARE(s.input->text(), QStringLiteral("No solution"));
         QVERIFY(s.watch.allHandled());
     }
 
@@ -150,10 +150,10 @@ private slots:
         ShownWindow s;
         s.enter("-5");
         QCOMPARE(s.line(0), QStringLiteral("ERROR!"));
-        QCOMPARE(s.text1->text(), QStringLiteral("Running..."));
+        QCOMPARE(s.input->text(), QStringLiteral("Running..."));
         s.enter("3000000000");
         QCOMPARE(s.line(1), QStringLiteral("Overflow"));
-        QCOMPARE(s.text1->text(), QStringLiteral("3000000000"));
+        QCOMPARE(s.input->text(), QStringLiteral("3000000000"));
         s.enter("7");
         QCOMPARE(s.line(0), QStringLiteral("1 x 7"));
     }
@@ -168,13 +168,13 @@ private slots:
         QCOMPARE(question, QStringLiteral("Confirm change mode from 'Find Factors' to 'Find GCD/HCF' ?"));
         QCOMPARE(questionTitle, QStringLiteral("Confirm change mode?"));
         QCOMPARE(s.w.settings().mode, Mode::Factors);
-        QVERIFY(s.action("mnuMode1_0")->isChecked());
-        QVERIFY(!s.action("mnuMode1_2")->isChecked());
-        QCOMPARE(s.label1->text(), QStringLiteral("Find Factors"));
+        QVERIFY(s.action(names::kModeActions[0])->isChecked());
+        QVERIFY(!s.action(names::kModeActions[2])->isChecked());
+        QCOMPARE(s.modeLabel->text(), QStringLiteral("Find Factors"));
 
         s.watch.pressButton("Yes");
         s.watch.expect([&](QWidget* w) {
-            labelWhileAsked = s.label1->text();
+            labelWhileAsked = s.modeLabel->text();
             clearTitle = w->windowTitle();
             static_cast<QMessageBox*>(w)->button(QMessageBox::No)->click();
         });
@@ -182,8 +182,8 @@ private slots:
         QCOMPARE(s.w.settings().mode, Mode::GcdHcf);
         QCOMPARE(labelWhileAsked, QStringLiteral("Find GCD/HCF"));
         QCOMPARE(clearTitle, QStringLiteral("Clear list box?"));
-        QVERIFY(s.action("mnuMode1_2")->isChecked());
-        QVERIFY(!s.action("mnuMode1_0")->isChecked());
+        QVERIFY(s.action(names::kModeActions[2])->isChecked());
+        QVERIFY(!s.action(names::kModeActions[0])->isChecked());
         QCOMPARE(s.w.list().count(), 11u);
 
         // The ticked mode asks nothing.
@@ -199,7 +199,7 @@ private slots:
     {
         ShownWindow s;
         s.key(Qt::Key_F5);
-        s.action("mnuMode1_3")->trigger();
+        s.action(names::kModeActions[3])->trigger();
         QTest::qWait(50);
         QCOMPARE(s.w.settings().mode, Mode::Factors);
         QVERIFY(s.watch.unexpected().isEmpty());
@@ -213,26 +213,26 @@ private slots:
             s.enter(n);
         QCOMPARE(s.rows(), 3);
         QCOMPARE(s.line(2), QStringLiteral("30"));
-        QVERIFY(s.text1->text().isEmpty());
+        QVERIFY(s.input->text().isEmpty());
         QString prompt, title;
         s.watch.pressButton("OK", &prompt, &title);
         s.ok();
         QCOMPARE(prompt, QStringLiteral("The GCD/HCF of all the numbers in the list is: 6"));
         QCOMPARE(title, QStringLiteral("GCD/HCF"));
-        QCOMPARE(s.text1->text(), QStringLiteral("6"));
+        QCOMPARE(s.input->text(), QStringLiteral("6"));
     }
 
     void doubleClickPutsARandomNumber()
     {
         ShownWindow s;
         s.enter("36");
-        s.list2->setFocus();
-        QTest::mouseDClick(s.label1, Qt::LeftButton);
+        s.results->setFocus();
+        QTest::mouseDClick(s.modeLabel, Qt::LeftButton);
         bool ok = false;
-        const int n = s.text1->text().toInt(&ok);
+        const int n = s.input->text().toInt(&ok);
         QVERIFY(ok);
         QVERIFY(n >= 0 && n <= 99999999);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.text1));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.input));
         QCOMPARE(s.w.list().count(), 11u);
     }
 
@@ -248,12 +248,12 @@ private slots:
         auto listHeightFor = [&](int clientPx) {
             return twipsToPixels(&s.w, applySizingRule(pixelsToTwips(&s.w, clientPx) + kFrameHeight).listHeight);
         };
-        QCOMPARE(s.list2->height(), listHeightFor(s.w.centralWidget()->height()));
+        QCOMPARE(s.results->height(), listHeightFor(s.w.centralWidget()->height()));
         s.w.resize(width - 100, minHeight + 150);
         QTRY_COMPARE(s.w.height(), minHeight + 150);
         QCOMPARE(s.w.width(), width);
-        QCOMPARE(s.list2->height(), listHeightFor(s.w.centralWidget()->height()));
-        QVERIFY(s.list2->height() > twipsToPixels(&s.w, 2460));
+        QCOMPARE(s.results->height(), listHeightFor(s.w.centralWidget()->height()));
+        QVERIFY(s.results->height() > twipsToPixels(&s.w, 2460));
     }
 
     void copyPutsTheLineOnTheClipboard()
@@ -300,27 +300,27 @@ private slots:
         const QByteArray how = QTest::currentDataTag();
         ShownWindow s;
         s.enter("12");
-        QTest::keyClick(s.text1, Qt::Key_Tab);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.list2));
-        const QPoint thirdLine = s.list2->visualRect(s.list2->model()->index(2, 0)).center();
+        QTest::keyClick(s.input, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.results));
+        const QPoint thirdLine = s.results->visualRect(s.results->model()->index(2, 0)).center();
         if (how == "down")
-            QTest::keyClick(s.list2, Qt::Key_Down);
+            QTest::keyClick(s.results, Qt::Key_Down);
         if (how == "click" || how == "ctrl+click")
-            QTest::mouseClick(s.list2->viewport(), Qt::LeftButton, {}, thirdLine);
+            QTest::mouseClick(s.results->viewport(), Qt::LeftButton, {}, thirdLine);
         if (how == "ctrl+click")
-            QTest::mouseClick(s.list2->viewport(), Qt::LeftButton, Qt::ControlModifier, thirdLine);
+            QTest::mouseClick(s.results->viewport(), Qt::LeftButton, Qt::ControlModifier, thirdLine);
 
         // Ctrl+C is the item view's own copy, which would take the current
         // line whether it is highlighted or not.
         QGuiApplication::clipboard()->setText("untouched");
-        QTest::keyClick(s.list2, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(s.results, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), entry.isEmpty() ? QStringLiteral("untouched") : entry);
         QGuiApplication::clipboard()->setText("untouched");
         QString prompt;
         if (!entry.isEmpty())
             s.watch.pressButton("No", &prompt);
-        QTest::keyClick(s.list2, Qt::Key_E, Qt::ControlModifier);
-        QTest::keyClick(s.list2, Qt::Key_D, Qt::ControlModifier);
+        QTest::keyClick(s.results, Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(s.results, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), entry.isEmpty() ? QStringLiteral("untouched") : entry);
         QCOMPARE(prompt, entry.isEmpty() ? QString() : "Confirm delete the following entry?\n" + entry);
         QVERIFY(s.clean());

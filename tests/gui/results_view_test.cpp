@@ -32,7 +32,7 @@ int rowsShownWhole()
 {
     testing::ShownWindow s;
     listMultiplesOf7(s, 100);
-    return s.list2->verticalScrollBar()->pageStep();
+    return s.results->verticalScrollBar()->pageStep();
 }
 
 }  // namespace
@@ -73,27 +73,27 @@ private slots:
         QFETCH(int, rowsOn);
         testing::ShownWindow s;
         listMultiplesOf7(s, rows);
-        QTest::mouseClick(s.list2->viewport(), Qt::LeftButton, {},
-                          s.list2->visualRect(s.list2->model()->index(0, 0)).center());
+        QTest::mouseClick(s.results->viewport(), Qt::LeftButton, {},
+                          s.results->visualRect(s.results->model()->index(0, 0)).center());
         for (QKeyCombination key : keys)
-            QTest::keyClick(s.list2, key.key(), key.keyboardModifiers());
+            QTest::keyClick(s.results, key.key(), key.keyboardModifiers());
 
-        const qint64 page = s.list2->verticalScrollBar()->pageStep() - 1;
+        const qint64 page = s.results->verticalScrollBar()->pageStep() - 1;
         QVERIFY(page >= 1);
         const qint64 selected = (fromLast ? rows - 1 : 0) + pages * page + rowsOn;
         QCOMPARE(qint64{s.w.list().selectedIndex()}, selected);
-        const QModelIndex index = s.list2->model()->index(static_cast<int>(selected), 0);
-        QVERIFY(s.list2->viewport()->rect().contains(s.list2->visualRect(index)));  // scrolled into view
-        QCOMPARE(s.list2->indexAt(s.list2->visualRect(index).center()), index);
+        const QModelIndex index = s.results->model()->index(static_cast<int>(selected), 0);
+        QVERIFY(s.results->viewport()->rect().contains(s.results->visualRect(index)));  // scrolled into view
+        QCOMPARE(s.results->indexAt(s.results->visualRect(index).center()), index);
         QCOMPARE(index.data().toString(), multipleOf7(selected + 1));
 
         // Scrolled to the end, the last line is the last whole row on screen:
         // no blank row after it, and no scroll bar when every row fits.
-        QScrollBar* vertical = s.list2->verticalScrollBar();
+        QScrollBar* vertical = s.results->verticalScrollBar();
         vertical->setValue(vertical->maximum());
-        const QRect last = s.list2->visualRect(s.list2->model()->index(rows - 1, 0));
-        QVERIFY(s.list2->viewport()->rect().contains(last));
-        QVERIFY(vertical->maximum() == 0 || !s.list2->viewport()->rect().contains(last.translated(0, last.height())));
+        const QRect last = s.results->visualRect(s.results->model()->index(rows - 1, 0));
+        QVERIFY(s.results->viewport()->rect().contains(last));
+        QVERIFY(vertical->maximum() == 0 || !s.results->viewport()->rect().contains(last.translated(0, last.height())));
     }
 
     // After a delete the arrow keys go on from the deleted line's place, not
@@ -103,14 +103,14 @@ private slots:
         testing::ShownWindow s;
         listMultiplesOf7(s, kMost);
         const int deleted = 1'000'000'000;
-        s.list2->scrollTo(s.list2->model()->index(deleted, 0));
-        QTest::mouseClick(s.list2->viewport(), Qt::LeftButton, {},
-                          s.list2->visualRect(s.list2->model()->index(deleted, 0)).center());
+        s.results->scrollTo(s.results->model()->index(deleted, 0));
+        QTest::mouseClick(s.results->viewport(), Qt::LeftButton, {},
+                          s.results->visualRect(s.results->model()->index(deleted, 0)).center());
         QCOMPARE(qint64{s.w.list().selectedIndex()}, qint64{deleted});
         s.watch.pressButton("Yes");
-        QTest::keyClick(s.list2, Qt::Key_D, Qt::ControlModifier);
+        QTest::keyClick(s.results, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(s.w.list().selectedIndex(), -1);  // nothing highlighted after a delete
-        QTest::keyClick(s.list2, Qt::Key_Down);
+        QTest::keyClick(s.results, Qt::Key_Down);
         QCOMPARE(qint64{s.w.list().selectedIndex()}, qint64{deleted + 1});
         QCOMPARE(s.line(deleted + 1), multipleOf7(deleted + 3));
         QVERIFY(s.clean());
@@ -141,18 +141,18 @@ private slots:
         s.w.settings().multiples.count = count;
         s.enter(number);
         QCOMPARE(s.line(widestRow), widest);
-        const QModelIndex index = s.list2->model()->index(widestRow, 0);
-        s.list2->scrollTo(index);
-        s.list2->horizontalScrollBar()->setValue(s.list2->horizontalScrollBar()->maximum());
+        const QModelIndex index = s.results->model()->index(widestRow, 0);
+        s.results->scrollTo(index);
+        s.results->horizontalScrollBar()->setValue(s.results->horizontalScrollBar()->maximum());
         // The delegate elides a line in a rect narrower than its size hint.
         QStyleOptionViewItem option;
-        option.initFrom(s.list2);
-        option.font = s.list2->font();
-        option.widget = s.list2;
-        const int needed = s.list2->itemDelegateForIndex(index)->sizeHint(option, index).width();
-        const QRect painted = s.list2->visualRect(index);
+        option.initFrom(s.results);
+        option.font = s.results->font();
+        option.widget = s.results;
+        const int needed = s.results->itemDelegateForIndex(index)->sizeHint(option, index).width();
+        const QRect painted = s.results->visualRect(index);
         QVERIFY2(painted.width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(painted.width()).arg(needed)));
-        QVERIFY(s.list2->viewport()->rect().contains(painted.topRight()));
+        QVERIFY(s.results->viewport()->rect().contains(painted.topRight()));
     }
 
     // A view without a model, or one whose model was taken away, must not
@@ -174,7 +174,7 @@ private slots:
     {
         testing::ShownWindow s;
         listMultiplesOf7(s, kMost);
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(s.list2);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(s.results);
         QVERIFY(list && list->tableInterface());
         QAccessibleTableInterface* table = list->tableInterface();
         QCOMPARE(table->rowCount(), kMost);
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(table->selectRow(kMost - 1));
         QCOMPARE(qint64{s.w.list().selectedIndex()}, qint64{kMost - 1});
         QCOMPARE(table->selectedRows(), QList<int>{kMost - 1});
-        s.list2->scrollTo(s.list2->model()->index(kMost - 1, 0));
+        s.results->scrollTo(s.results->model()->index(kMost - 1, 0));
         QVERIFY(!table->cellAt(kMost - 1, 0)->state().invisible);
     }
 };

@@ -80,7 +80,7 @@ private slots:
         s.watch.pressButton(QStringLiteral("Yes"), &question, &questionTitle);
         s.watch.pressButton(QStringLiteral("OK"), &saved);
 
-        s.action("mnuSave")->trigger();
+        s.action(names::kSaveList)->trigger();
 
         QVERIFY(s.clean());
         QCOMPARE(questionTitle, QStringLiteral("File Exists!"));

@@ -18,6 +18,7 @@
 #include "gui/common/icons.h"
 #include "gui/common/named_widget.h"
 #include "gui/common/twips.h"
+#include "gui/common/widget_names.h"
 
 namespace tavrel {
 namespace {
@@ -56,7 +57,7 @@ AboutWindow::AboutWindow(const AboutValues& values, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       values_(values)
 {
-    setObjectName(QStringLiteral("frmAbout"));
+    setObjectName(QLatin1String(names::kAboutWindow));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(infoSignIcon());
     buildControls();
@@ -80,23 +81,24 @@ AboutWindow::AboutWindow(const AboutValues& values, QWidget* parent)
 
 void AboutWindow::buildControls()
 {
-    icon_ = named(new QLabel(this), "Picture1", tr("Information"));
+    icon_ = named(new QLabel(this), names::kAboutIcon, tr("Information"));
     icon_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    heading_ = named(new QLabel(this), "lblAbout");
-    version_ = named(new QLabel(this), "lblVersion");
-    creator_ = named(new QLabel(QStringLiteral("Created by: quillo"), this), "lblCreator");
-    releaseDate_ = named(new QLabel(this), "lbldate");
+    heading_ = named(new QLabel(this), names::kAboutHeading);
+    version_ = named(new QLabel(this), names::kAboutVersion);
+    creator_ = named(new QLabel(QStringLiteral("Created by: quillo"), this), names::kAboutCreator);
+    releaseDate_ = named(new QLabel(this), names::kAboutReleaseDate);
 
-    websiteButton_ = named(new QPushButton(QStringLiteral("quillo"), this), "cmd_quillo", tr("quillo website"));
+    websiteButton_ = named(new QPushButton(QStringLiteral("quillo"), this), names::kWebsiteButton,
+                           tr("quillo website"));
     websiteButton_->setToolTip(QStringLiteral("Click here to go to quillo website!"));
     connect(websiteButton_, &QPushButton::clicked, this, &AboutWindow::openWebsite);
 
-    helpButton_ = named(new QPushButton(QStringLiteral("Online &Help"), this), "cmd_Help");
+    helpButton_ = named(new QPushButton(QStringLiteral("Online &Help"), this), names::kOnlineHelpButton);
     helpButton_->setToolTip(QStringLiteral("Click here to go to online help!"));
     connect(helpButton_, &QPushButton::clicked, this, &AboutWindow::openOnlineHelp);
 
-    text_ = named(new QPlainTextEdit(this), "Text1", tr("Getting started"));
+    text_ = named(new QPlainTextEdit(this), names::kGettingStarted, tr("Getting started"));
     text_->setReadOnly(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);

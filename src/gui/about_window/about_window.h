@@ -26,7 +26,6 @@ public:
     // left for the caller to place and show.
     explicit AboutWindow(const AboutValues& values, QWidget* parent = nullptr);
 
-    const std::string& baseUrl() const { return baseUrl_; }
     // Keeps the window, frame left out, within `available`: the text viewer
     // gives up height, the desktop font's growth gives up width.
     void fitWithin(const QSize& available);

@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "gui/common/widget_names.h"
+
 namespace tavrel {
 namespace {
 
@@ -37,7 +39,7 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent)
         return true;
     }();
     static_cast<void>(installed);
-    setObjectName(QStringLiteral("announcer"));
+    setObjectName(QLatin1String(names::kAnnouncer));
     // One pixel in the corner, painting nothing, under every other control
     // and never in the mouse's or the keyboard's way.
     setGeometry(0, 0, 1, 1);

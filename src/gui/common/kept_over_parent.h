@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 
 namespace tavrel {
 
@@ -29,7 +30,7 @@ protected:
     {
         if (watched == box_ && event->type() == QEvent::Show) {
             shown_.start();
-            for (int ms : {100, 500, 1500, 2900})
+            for (int ms : kChecksAfterMs)
                 QTimer::singleShot(ms, this, [this] { keepOverParent(); });
         } else if (watched == box_ && event->type() == QEvent::Move) {
             keepOverParent();
@@ -60,6 +61,10 @@ private:
     }
 
     static constexpr qint64 kSettleMs = 3000;
+    // A window manager places a new window within a few hundred
+    // milliseconds, a busy one within seconds: the box is looked at early and
+    // then more rarely, the last time just before kSettleMs.
+    static constexpr std::array kChecksAfterMs = {100, 500, 1500, 2900};
     QWidget* box_;
     QElapsedTimer shown_;
 };

@@ -31,6 +31,7 @@
 #include "gui/common/icons.h"
 #include "gui/common/named_widget.h"
 #include "gui/common/twips.h"
+#include "gui/common/widget_names.h"
 #include "gui/main_window/input_edit.h"
 #include "gui/main_window/menu_shortcuts_first.h"
 #include "gui/main_window/mode_label.h"
@@ -49,6 +50,11 @@ namespace {
 // How long an announcement waits for the window to become active again
 // before it is made anyway: long enough for a window manager to answer.
 constexpr int kActivationWaitMs = 1000;
+
+// A line edit cuts what is typed or pasted at 32767 characters; the input
+// box has no limit of its own, so its limit is set past anything a user
+// could type or paste.
+constexpr int kInputMaxLength = 32767 * 1024;
 
 // Where the controls were drawn, in twips.
 constexpr QRect kLabelTwips(0, 0, 1455, 255);
@@ -79,7 +85,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
         services_.saveDialog = (ownSaveDialog_ = std::make_unique<QtSaveDialog>(this)).get();
     if (!services_.printer)
         services_.printer = (ownPrinter_ = std::make_unique<QtPrinter>(this)).get();
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QLatin1String(names::kMainWindow));
     // No maximising: the width is fixed, and a window manager that maximises
     // anyway (metacity does) would stretch the frame around the fixed-width
     // controls.
@@ -110,19 +116,19 @@ MainWindow::~MainWindow()
 void MainWindow::buildControls()
 {
     auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
+    client->setObjectName(QLatin1String(names::kClient));
     setCentralWidget(client);
 
-    modeLabel_ = named(new ModeLabel(client), "Label1");
+    modeLabel_ = named(new ModeLabel(client), names::kModeLabel);
     modeLabel_->setToolTip(QStringLiteral("Double-click here to generate random number"));
     connect(modeLabel_, &ModeLabel::doubleClicked, this, &MainWindow::putRandomNumber);
 
-    inputEdit_ = named(new InputEdit(client), "Text1", tr("Input"));
+    inputEdit_ = named(new InputEdit(client), names::kInput, tr("Input"));
     inputEdit_->setToolTip(QStringLiteral("Input"));
-    inputEdit_->setMaxLength(32767 * 1024);  // no practical limit, as the box has none
+    inputEdit_->setMaxLength(kInputMaxLength);
     connect(inputEdit_, &QLineEdit::returnPressed, this, &MainWindow::onEnter);
 
-    okButton_ = named(new QPushButton(QStringLiteral("&OK"), client), "cmdOK");
+    okButton_ = named(new QPushButton(QStringLiteral("&OK"), client), names::kOk);
     // Return and Enter press the button while it has the focus. It is never
     // the window's default button: Enter typed in the input box is the input
     // box's alone (a main window, unlike a dialog, passes it to no button).
@@ -130,7 +136,7 @@ void MainWindow::buildControls()
     okButton_->setDefault(false);
     connect(okButton_, &QPushButton::clicked, this, &MainWindow::onOk);
 
-    listView_ = named(new ResultsView(client), "List2", tr("Results"));
+    listView_ = named(new ResultsView(client), names::kResults, tr("Results"));
     model_ = std::make_unique<ResultsListModel>(list_);
     listView_->setModel(model_.get());
     connect(listView_, &ResultsView::copyRequested, this, &MainWindow::copySelectedEntry);
@@ -212,7 +218,7 @@ void MainWindow::layOutControls()
 void MainWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("menuBar"));
+    bar->setObjectName(QLatin1String(names::kMenuBar));
     bar->setAccessibleName(tr("Menu bar"));
     // objectNames are the names automation finds the menus and commands by.
     auto command = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& key,
@@ -234,32 +240,32 @@ void MainWindow::buildMenus()
         return m;
     };
 
-    QMenu* windowMenu = menu("mnuWin", QStringLiteral("&Window"));
-    command(windowMenu, "mnuMin", QStringLiteral("&Minimize"), QKeySequence(Qt::CTRL | Qt::Key_M),
+    QMenu* windowMenu = menu(names::kWindowMenu, QStringLiteral("&Window"));
+    command(windowMenu, names::kMinimize, QStringLiteral("&Minimize"), QKeySequence(Qt::CTRL | Qt::Key_M),
             &MainWindow::minimize);
-    command(windowMenu, "mnuExit", QStringLiteral("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_T), &MainWindow::exit);
-    command(windowMenu, "mnuAbout", QStringLiteral("&Help"), QKeySequence(Qt::Key_F1), &MainWindow::showHelp);
+    exitAction_ = command(windowMenu, names::kExit, QStringLiteral("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                          &MainWindow::exit);
+    command(windowMenu, names::kHelp, QStringLiteral("&Help"), QKeySequence(Qt::Key_F1), &MainWindow::showHelp);
 
-    QMenu* modeMenu = menu("mnuMode", QStringLiteral("&Mode"));
+    QMenu* modeMenu = menu(names::kModeMenu, QStringLiteral("&Mode"));
     for (std::size_t position = 0; position < kModeTable.size(); ++position) {
         const ModeRow& row = kModeTable[position];
         QAction* a = command(modeMenu, "",
                              QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size())),
                              QKeySequence(Qt::Key_F1 + (row.functionKey - 1)), nullptr);
-        // Automation knows the items by their place in the menu.
-        a->setObjectName(QStringLiteral("mnuMode1_%1").arg(position));
+        a->setObjectName(QLatin1String(names::kModeActions[position]));
         a->setCheckable(true);
         a->setEnabled(isSelectable(row.mode));
         connect(a, &QAction::triggered, this, [this, mode = row.mode] { chooseMode(mode); });
         modeActions_[position] = a;
     }
 
-    QMenu* listMenu = menu("mnuList", QStringLiteral("&List"));
-    command(listMenu, "mnuCopy", QStringLiteral("Copy selected &entry"), QKeySequence(Qt::CTRL | Qt::Key_E),
-            &MainWindow::copySelectedEntry);
-    command(listMenu, "mnuDel", QStringLiteral("&Delete selected entry"), QKeySequence(Qt::CTRL | Qt::Key_D),
-            &MainWindow::deleteSelectedEntry);
-    command(listMenu, "mnuClear", QStringLiteral("Clear &list"), QKeySequence(Qt::CTRL | Qt::Key_L),
+    QMenu* listMenu = menu(names::kListMenu, QStringLiteral("&List"));
+    command(listMenu, names::kCopySelectedEntry, QStringLiteral("Copy selected &entry"),
+            QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::copySelectedEntry);
+    command(listMenu, names::kDeleteSelectedEntry, QStringLiteral("&Delete selected entry"),
+            QKeySequence(Qt::CTRL | Qt::Key_D), &MainWindow::deleteSelectedEntry);
+    command(listMenu, names::kClearList, QStringLiteral("Clear &list"), QKeySequence(Qt::CTRL | Qt::Key_L),
             &MainWindow::clearList);
 
     // Save and Print are commands on the bar itself.
@@ -269,13 +275,13 @@ void MainWindow::buildMenus()
         bar->addAction(a);
         connect(a, &QAction::triggered, this, run);
     };
-    barCommand("mnuSave", QStringLiteral("&Save"), &MainWindow::saveList);
-    barCommand("mnuPrint", QStringLiteral("&Print"), &MainWindow::printList);
+    barCommand(names::kSaveList, QStringLiteral("&Save"), &MainWindow::saveList);
+    barCommand(names::kPrintList, QStringLiteral("&Print"), &MainWindow::printList);
 
-    QMenu* settingsMenu = menu("mnuSetMain", QStringLiteral("Se&ttings"));
-    command(settingsMenu, "mnuRange", QStringLiteral("Define &Ranges"), QKeySequence(Qt::SHIFT | Qt::Key_F1),
+    QMenu* settingsMenu = menu(names::kSettingsMenu, QStringLiteral("Se&ttings"));
+    command(settingsMenu, names::kDefineRanges, QStringLiteral("Define &Ranges"), QKeySequence(Qt::SHIFT | Qt::Key_F1),
             &MainWindow::defineRanges);
-    command(settingsMenu, "mnuSet", QStringLiteral("&Multiples"), QKeySequence(Qt::SHIFT | Qt::Key_F2),
+    command(settingsMenu, names::kSetMultiples, QStringLiteral("&Multiples"), QKeySequence(Qt::SHIFT | Qt::Key_F2),
             &MainWindow::setMultiples);
 }
 
@@ -350,13 +356,13 @@ void MainWindow::showHelp()
     AboutWindow* about = showHelpBeside(*this, aboutValues_, settings_.workDir, about_);
     about_ = about;
     // The about window's text tells the user to exit with Ctrl+T.
-    about->addAction(findChild<QAction*>(QStringLiteral("mnuExit")));
+    about->addAction(exitAction_);
     // Escape, the close box or Alt+F4: the keyboard returns to the control
     // that had it here. Left alone, the window manager may hand it to any
     // window, or to none.
-    connect(about, &QDialog::finished, this, [this, about] {
-        QWidget* active = QApplication::activeWindow();
-        if (isVisible() && (!active || active == about))
+    connect(about, &QDialog::finished, this, [this] {
+        // Qt has already cleared the active window as the about window hid.
+        if (isVisible() && !QApplication::activeWindow())
             activateWindow();
     });
 }

@@ -114,6 +114,7 @@ private:
     // list is destroyed.
     std::unique_ptr<ResultsListModel> model_;
     std::array<QAction*, kModeTable.size()> modeActions_{};  // in menu order
+    QAction* exitAction_ = nullptr;                          // the about window offers it too
     std::unique_ptr<LineEditInputBox> input_;
     std::unique_ptr<CommandContext> context_;
     QPointer<QWidget> about_;

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "gui/common/kept_over_parent.h"
+#include "gui/common/widget_names.h"
 
 namespace tavrel {
 namespace {
@@ -46,7 +47,7 @@ Answer QtDialogs::messageBox(const std::string& prompt, Buttons buttons, Icon ic
     NormalCursorWhileOpen cursor;
     QMessageBox box(parent_);
     new KeptOverParent(&box);
-    box.setObjectName(QStringLiteral("MsgBox"));
+    box.setObjectName(QLatin1String(names::kMessageBox));
     box.setWindowTitle(dialogText(title));
     box.setTextFormat(Qt::PlainText);  // list lines are data, never markup
     box.setText(dialogText(prompt));
@@ -86,7 +87,7 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
     NormalCursorWhileOpen cursor;
     QInputDialog dialog(parent_);
     new KeptOverParent(&dialog);
-    dialog.setObjectName(QStringLiteral("InputBox"));
+    dialog.setObjectName(QLatin1String(names::kInputBox));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(dialogText(title));
     dialog.setLabelText(dialogText(prompt));

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "gui/common/progress_dialog.h"
+#include "gui/common/widget_names.h"
 
 namespace tavrel {
 namespace {
@@ -48,7 +49,7 @@ bool QtFileStore::writeWhole(const std::string& path, const ChunkSource& content
             return false;
         }
         if (!dialog && progress && clock.elapsed() >= progressDelayMs_) {
-            dialog = makeProgressDialog(parent_, QStringLiteral("SaveProgress"), QStringLiteral("Save"),
+            dialog = makeProgressDialog(parent_, QLatin1String(names::kSaveProgress), QStringLiteral("Save"),
                                         QStringLiteral("Saving..."), kProgressSteps, 0);
             dialog->show();
         }

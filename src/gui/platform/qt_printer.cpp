@@ -7,6 +7,7 @@
 #include <QPrinterInfo>
 
 #include "gui/common/progress_dialog.h"
+#include "gui/common/widget_names.h"
 
 namespace tavrel {
 
@@ -62,7 +63,7 @@ PrintStatus QtPrinter::begin(const PrintSettings& settings, std::size_t lineCoun
     printed_ = 0;
 
     if (lineCount > options_.progressThreshold) {
-        progress_ = makeProgressDialog(parent_, QStringLiteral("PrintProgress"), QStringLiteral("Print"),
+        progress_ = makeProgressDialog(parent_, QLatin1String(names::kPrintProgress), QStringLiteral("Print"),
                                        QStringLiteral("Printing..."),
                                        static_cast<int>(std::min<std::size_t>(lineCount, INT_MAX)),
                                        options_.progressDelayMs);

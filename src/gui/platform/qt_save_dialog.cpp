@@ -3,6 +3,8 @@
 
 #include <QFileDialog>
 
+#include "gui/common/widget_names.h"
+
 namespace tavrel {
 
 QtSaveDialog::~QtSaveDialog()
@@ -23,7 +25,7 @@ std::optional<std::string> QtSaveDialog::askPath(const SaveDialogSettings& setti
 {
     if (!dialog_) {
         dialog_ = new QFileDialog(parent_);
-        dialog_->setObjectName(QStringLiteral("CommonDialog1"));
+        dialog_->setObjectName(QLatin1String(names::kSaveDialog));
         dialog_->setAcceptMode(QFileDialog::AcceptSave);
         dialog_->setFileMode(QFileDialog::AnyFile);
         // The command asks its own question before replacing a file, and a

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "gui/common/widget_names.h"
 #include "gui/main_window/main_window.h"
 #include "gui/support/dialog_watch.h"
 
@@ -50,14 +51,14 @@ struct ShownWindow {
     }
     void enter(const QString& text)
     {
-        text1->setText(text);
-        QTest::keyClick(text1, Qt::Key_Return);
+        input->setText(text);
+        QTest::keyClick(input, Qt::Key_Return);
     }
-    void ok() { QTest::mouseClick(w.findChild<QPushButton*>("cmdOK"), Qt::LeftButton); }
+    void ok() { QTest::mouseClick(w.findChild<QPushButton*>(names::kOk), Qt::LeftButton); }
     QAction* action(const char* name) { return w.findChild<QAction*>(name); }
-    void select(int row) { list2->setCurrentIndex(list2->model()->index(row, 0)); }
-    int rows() const { return list2->model()->rowCount(); }
-    QString line(int row) const { return list2->model()->index(row, 0).data().toString(); }
+    void select(int row) { results->setCurrentIndex(results->model()->index(row, 0)); }
+    int rows() const { return results->model()->rowCount(); }
+    QString line(int row) const { return results->model()->index(row, 0).data().toString(); }
     QStringList lines() const
     {
         QStringList out;
@@ -70,9 +71,9 @@ struct ShownWindow {
     QTemporaryDir workDir;  // outlives the window and the about window it may open
     MainWindow w;
     DialogWatch watch;
-    QLineEdit* const text1 = w.findChild<QLineEdit*>("Text1");
-    QListView* const list2 = w.findChild<QListView*>("List2");
-    QLabel* const label1 = w.findChild<QLabel*>("Label1");
+    QLineEdit* const input = w.findChild<QLineEdit*>(names::kInput);
+    QListView* const results = w.findChild<QListView*>(names::kResults);
+    QLabel* const modeLabel = w.findChild<QLabel*>(names::kModeLabel);
 };
 
 }  // namespace tavrel::testing

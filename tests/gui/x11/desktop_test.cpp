@@ -98,8 +98,8 @@ private slots:
         // The width stays fixed, and the controls keep the designed proportions.
         QCOMPARE(s.w.minimumWidth(), s.w.maximumWidth());
         QCOMPARE(s.w.centralWidget()->pos().x(), 0);
-        const qreal grown = qreal(s.list2->width()) / twipsToPixels(s.list2, 4455);
-        QVERIFY(qAbs(s.text1->x() - grown * twipsToPixels(s.text1, 1560)) <= 2);
+        const qreal grown = qreal(s.results->width()) / twipsToPixels(s.results, 4455);
+        QVERIFY(qAbs(s.input->x() - grown * twipsToPixels(s.input, 1560)) <= 2);
 
         // Each caption shows whole in its control.
         const auto showsWhole = [](const QWidget* control, const QString& text, int padding = 0) {
@@ -124,15 +124,16 @@ private slots:
             const auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
             QVERIFY(!extension || !extension->isVisible());
             for (const ModeRow& row : kModeTable)
-                verifyShown(showsWhole(s.label1, QString::fromUtf8(row.caption.data(), qsizetype(row.caption.size()))));
-            verifyShown(showsWhole(s.w.findChild<QPushButton*>("cmdOK"), QStringLiteral("OK"), 4));
+                verifyShown(
+                    showsWhole(s.modeLabel, QString::fromUtf8(row.caption.data(), qsizetype(row.caption.size()))));
+            verifyShown(showsWhole(s.w.findChild<QPushButton*>(names::kOk), QStringLiteral("OK"), 4));
             // The list's font grows at least with the desktop's.
-            QVERIFY2(s.list2->font().pointSizeF() >= 9.75 * asked - 0.01,
-                     qPrintable(QString::number(s.list2->font().pointSizeF())));
+            QVERIFY2(s.results->font().pointSizeF() >= 9.75 * asked - 0.01,
+                     qPrintable(QString::number(s.results->font().pointSizeF())));
         }
         // The list's font grows as the list does.
-        QVERIFY(qAbs(s.list2->font().pointSizeF() / 9.75 - grown) < 0.05);
-        QCOMPARE(s.text1->font(), s.list2->font());
+        QVERIFY(qAbs(s.results->font().pointSizeF() / 9.75 - grown) < 0.05);
+        QCOMPARE(s.input->font(), s.results->font());
 
         // Every window lies on the screen, the about window's captions show
         // whole, and a long Save's progress opens over the main window.
@@ -152,16 +153,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(about));
         QTest::qWait(200);  // placed by the window manager
         QTRY_VERIFY2(onScreen(about).isEmpty(), qPrintable(onScreen(about)));
-        for (const char* name : {"lblAbout", "lblVersion", "lblCreator", "lbldate"}) {
+        for (const char* name :
+             {names::kAboutHeading, names::kAboutVersion, names::kAboutCreator, names::kAboutReleaseDate}) {
             const auto* label = about->findChild<QLabel*>(name);
             verifyShown(showsWhole(label, label->text()));
         }
-        for (const char* name : {"cmd_quillo", "cmd_Help"}) {
+        for (const char* name : {names::kWebsiteButton, names::kOnlineHelpButton}) {
             const auto* button = about->findChild<QPushButton*>(name);
             verifyShown(showsWhole(button, button->text().remove(QLatin1Char('&')), 4));
         }
         about->close();
-        const auto progress = makeProgressDialog(&s.w, QStringLiteral("SaveProgress"), QStringLiteral("Save"),
+        const auto progress = makeProgressDialog(&s.w, QString(names::kSaveProgress), QStringLiteral("Save"),
                                                  QStringLiteral("Saving..."), 100, 0);
         // As a Save shows it: in the middle of the work, the events handled
         // a tenth of a second at a time.
@@ -185,14 +187,10 @@ private slots:
     {
         QTest::addColumn<QString>("control");  // that has the focus when Help is asked for
         QTest::addColumn<QString>("closeBy");
-        QTest::newRow("input box, Escape") << "Text1"
-                                           << "Escape";
-        QTest::newRow("list, Escape") << "List2"
-                                      << "Escape";
-        QTest::newRow("OK, Escape") << "cmdOK"
-                                    << "Escape";
-        QTest::newRow("list, close box") << "List2"
-                                         << "close";
+        QTest::newRow("input box, Escape") << names::kInput << "Escape";
+        QTest::newRow("list, Escape") << names::kResults << "Escape";
+        QTest::newRow("OK, Escape") << names::kOk << "Escape";
+        QTest::newRow("list, close box") << names::kResults << "close";
     }
     void helpTakesTheKeyboardAndGivesItBack()
     {
@@ -295,13 +293,13 @@ private slots:
         QTest::addColumn<int>("okClicks");  // how often OK runs
         QTest::addColumn<QStringList>("urls");
         const QStringList none;
-        QTest::newRow("OK, Return") << false << "cmdOK" << int(Qt::Key_Return) << 1 << none;
-        QTest::newRow("OK, keypad Enter") << false << "cmdOK" << int(Qt::Key_Enter) << 1 << none;
-        QTest::newRow("input box, Return") << false << "Text1" << int(Qt::Key_Return) << 0 << none;
-        QTest::newRow("input box, keypad Enter") << false << "Text1" << int(Qt::Key_Enter) << 0 << none;
-        QTest::newRow("quillo, Return") << true << "cmd_quillo" << int(Qt::Key_Return) << 0 << QStringList{""};
+        QTest::newRow("OK, Return") << false << names::kOk << int(Qt::Key_Return) << 1 << none;
+        QTest::newRow("OK, keypad Enter") << false << names::kOk << int(Qt::Key_Enter) << 1 << none;
+        QTest::newRow("input box, Return") << false << names::kInput << int(Qt::Key_Return) << 0 << none;
+        QTest::newRow("input box, keypad Enter") << false << names::kInput << int(Qt::Key_Enter) << 0 << none;
+        QTest::newRow("quillo, Return") << true << names::kWebsiteButton << int(Qt::Key_Return) << 0 << QStringList{""};
         QTest::newRow("Online Help, keypad Enter")
-            << true << "cmd_Help" << int(Qt::Key_Enter) << 0 << QStringList{"help/tavrel/"};
+            << true << names::kOnlineHelpButton << int(Qt::Key_Enter) << 0 << QStringList{"help/tavrel/"};
     }
     void enterPressesTheFocusedButton()
     {
@@ -311,8 +309,8 @@ private slots:
         QFETCH(int, okClicks);
         QFETCH(QStringList, urls);
         ShownWindow s;
-        s.text1->setText(QStringLiteral("12"));
-        QSignalSpy ok(s.w.findChild<QPushButton*>("cmdOK"), &QPushButton::clicked);
+        s.input->setText(QStringLiteral("12"));
+        QSignalSpy ok(s.w.findChild<QPushButton*>(names::kOk), &QPushButton::clicked);
         QWidget* window = &s.w;
         if (inAbout) {
             press(Qt::Key_F1);
@@ -329,7 +327,7 @@ private slots:
         QCOMPARE(urls_.size(), urls.size());
         for (int i = 0; i < urls.size(); ++i)
             QVERIFY2(urls_.at(i).endsWith(QStringLiteral("/") + urls.at(i)), qPrintable(urls_.at(i)));
-        if (!inAbout && control == "Text1")
+        if (!inAbout && control == names::kInput)
             QCOMPARE(s.line(0), QStringLiteral("1 x 12"));  // the input box's own Enter ran
         if (inAbout)
             window->close();
@@ -344,7 +342,7 @@ private slots:
             qobject_cast<QDialog*>(dialog)->reject();
         });
         s.watch.pressButton("OK");  // a cancelled save says it failed
-        s.action("mnuSave")->trigger();
+        s.action(names::kSaveList)->trigger();
         QTRY_VERIFY(s.clean());
         QCOMPARE(title, QStringLiteral("Save As"));
     }
@@ -357,8 +355,8 @@ private slots:
         // going away may land far from the main window: it is a race, so
         // several tries.
         for (int i = 1; i <= 4; ++i)
-            QTest::addRow("message box after the save dialog, %d", i) << "mnuSave" << 1;
-        QTest::newRow("input boxes") << "mnuSet" << 2;
+            QTest::addRow("message box after the save dialog, %d", i) << names::kSaveList << 1;
+        QTest::newRow("input boxes") << names::kSetMultiples << 2;
     }
     void dialogsOpenOverTheMainWindow()
     {
@@ -366,7 +364,7 @@ private slots:
         QFETCH(int, dialogs);
         ShownWindow s;
         QTRY_VERIFY(s.w.frameGeometry().isValid());
-        if (command == "mnuSave")
+        if (command == names::kSaveList)
             s.watch.expect([](QWidget* chooser) { qobject_cast<QDialog*>(chooser)->reject(); });
         QList<QPoint> centres;
         for (int i = 0; i < dialogs; ++i)

@@ -17,18 +17,18 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("answers");  // the dialogs the command shows, in order
-        QTest::newRow("Ctrl+E") << "mnuCopy" << QStringList{};
-        QTest::newRow("Ctrl+D") << "mnuDel" << QStringList{"No"};
-        QTest::newRow("Ctrl+L") << "mnuClear" << QStringList{"No"};
-        QTest::newRow("Ctrl+M") << "mnuMin" << QStringList{};
-        QTest::newRow("Ctrl+T") << "mnuExit" << QStringList{};
-        QTest::newRow("F1") << "mnuAbout" << QStringList{};
-        QTest::newRow("F2") << "mnuMode1_0" << QStringList{};  // already the mode
-        QTest::newRow("F3") << "mnuMode1_1" << QStringList{"No"};
-        QTest::newRow("F4") << "mnuMode1_2" << QStringList{"No"};
-        QTest::newRow("F6") << "mnuMode1_4" << QStringList{"No"};
-        QTest::newRow("Shift+F1") << "mnuRange" << QStringList{"Cancel"};
-        QTest::newRow("Shift+F2") << "mnuSet" << QStringList{"=1000", "=1"};
+        QTest::newRow("Ctrl+E") << names::kCopySelectedEntry << QStringList{};
+        QTest::newRow("Ctrl+D") << names::kDeleteSelectedEntry << QStringList{"No"};
+        QTest::newRow("Ctrl+L") << names::kClearList << QStringList{"No"};
+        QTest::newRow("Ctrl+M") << names::kMinimize << QStringList{};
+        QTest::newRow("Ctrl+T") << names::kExit << QStringList{};
+        QTest::newRow("F1") << names::kHelp << QStringList{};
+        QTest::newRow("F2") << names::kModeActions[0] << QStringList{};  // already the mode
+        QTest::newRow("F3") << names::kModeActions[1] << QStringList{"No"};
+        QTest::newRow("F4") << names::kModeActions[2] << QStringList{"No"};
+        QTest::newRow("F6") << names::kModeActions[4] << QStringList{"No"};
+        QTest::newRow("Shift+F1") << names::kDefineRanges << QStringList{"Cancel"};
+        QTest::newRow("Shift+F2") << names::kSetMultiples << QStringList{"=1000", "=1"};
     }
     void everyShortcutWorksFromTheInputBox()
     {
@@ -38,14 +38,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&s.w));
         s.enter("12");
         s.w.list().setSelectedIndex(1);
-        s.text1->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.text1));
+        s.input->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.input));
 
         for (const QString& answer : answers)
             answer.startsWith('=') ? s.watch.typeText(answer.mid(1)) : s.watch.pressButton(answer);
         QSignalSpy triggered(s.action(qPrintable(action)), &QAction::triggered);
         const QKeyCombination keys = QKeySequence(QTest::currentDataTag())[0];
-        QTest::keyClick(s.text1, keys.key(), keys.keyboardModifiers());
+        QTest::keyClick(s.input, keys.key(), keys.keyboardModifiers());
         QCOMPARE(triggered.count(), 1);
         QVERIFY(s.clean());
         if (s.w.aboutWindow())

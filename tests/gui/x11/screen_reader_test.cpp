@@ -113,12 +113,12 @@ private slots:
         s.enter("36");
         // Taking the focus highlights nothing and names no line; the first
         // Down highlights the first line, and the screen reader hears it.
-        QTest::keyClick(s.text1, Qt::Key_Tab);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.list2));
+        QTest::keyClick(s.input, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.results));
         QCOMPARE(focusedRows, QList<int>{});
-        QTest::keyClick(s.list2, Qt::Key_Down);
+        QTest::keyClick(s.results, Qt::Key_Down);
         QCOMPARE(s.w.list().selectedIndex(), 0);
-        QTest::keyClick(s.list2, Qt::Key_Down);
+        QTest::keyClick(s.results, Qt::Key_Down);
         QCOMPARE(focusedRows, (QList<int>{0, 1}));
 
         // A copy is confirmed with the line copied; with nothing highlighted,
@@ -135,7 +135,7 @@ private slots:
         // screen reader reads it in (it reads by attribute runs).
         s.watch.pressButton("OK");
         s.enter("0");
-        QAccessibleTextInterface* text = textOf(s.text1);
+        QAccessibleTextInterface* text = textOf(s.input);
         QVERIFY(text);
         const int caret = text->cursorPosition();
         QCOMPARE(caret, 11);
