@@ -18,6 +18,7 @@
 #include "gui/common/icons.h"
 #include "gui/common/named_widget.h"
 #include "gui/common/twips.h"
+#include "gui/common/unmaximised_on_wayland.h"
 
 namespace tavrel {
 namespace {
@@ -58,6 +59,7 @@ AboutWindow::AboutWindow(const AboutValues& values, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
+    new UnmaximisedOnWayland(this);
     setWindowIcon(infoSignIcon());
     buildControls();
     layOutControls();

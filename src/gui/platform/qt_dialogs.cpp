@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "gui/common/kept_over_parent.h"
+#include "gui/common/unmaximised_on_wayland.h"
 
 namespace tavrel {
 namespace {
@@ -46,6 +47,7 @@ Answer QtDialogs::messageBox(const std::string& prompt, Buttons buttons, Icon ic
     NormalCursorWhileOpen cursor;
     QMessageBox box(parent_);
     new KeptOverParent(&box);
+    new UnmaximisedOnWayland(&box);
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setWindowTitle(dialogText(title));
     box.setTextFormat(Qt::PlainText);  // list lines are data, never markup
@@ -86,6 +88,7 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
     NormalCursorWhileOpen cursor;
     QInputDialog dialog(parent_);
     new KeptOverParent(&dialog);
+    new UnmaximisedOnWayland(&dialog);
     dialog.setObjectName(QStringLiteral("InputBox"));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(dialogText(title));
