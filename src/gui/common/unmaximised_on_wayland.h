@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -8,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 namespace tavrel {
 
@@ -41,6 +43,11 @@ protected:
             handle_ = window_->windowHandle();
             handle_->installEventFilter(this);
             connect(handle_, &QWindow::windowStateChanged, this, &UnmaximisedOnWayland::onStateChanged);
+        } else if (watched == window_ && event->type() == QEvent::LayoutRequest && limitsLifted_) {
+            // A box fixes its size again whenever it lays itself out, as one
+            // just shown may still do: held back until the limits return.
+            layoutHeld_ = true;
+            return true;
         } else if (watched == handle_ && event->type() == QEvent::WindowStateChange && limitsLifted_) {
             // The compositor's answer: QWindow::setWindowStates() sends no
             // event.
@@ -56,6 +63,8 @@ protected:
                 window_->setMinimumSize(minimum_);
                 window_->setMaximumSize(maximum_);
                 window_->resize(normal_);
+                if (std::exchange(layoutHeld_, false))
+                    QCoreApplication::postEvent(window_, new QEvent(QEvent::LayoutRequest));
             }
         }
         return QObject::eventFilter(watched, event);
@@ -79,6 +88,7 @@ private:
     QWidget* window_;
     QPointer<QWindow> handle_;
     bool limitsLifted_ = false;
+    bool layoutHeld_ = false;
     QSize normal_;
     QSize minimum_;
     QSize maximum_;

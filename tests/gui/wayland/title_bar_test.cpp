@@ -19,6 +19,8 @@ namespace {
 // answered, and held to its designed size again once it has let go.
 void maximise(QWidget* window)
 {
+    // As a user meets it: a window just shown has no title bar to press yet.
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     const QSize designed = window->size();
     const QSize maximum = window->maximumSize();
     QSignalSpy states(window->windowHandle(), &QWindow::windowStateChanged);
