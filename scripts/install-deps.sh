@@ -17,6 +17,7 @@ test_packages=(
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
   xvfb xauth x11-utils imagemagick dbus-daemon dbus-bin at-spi2-core
   openbox metacity qt6-gtk-platformtheme
+  weston qt6-wayland
   poppler-utils
   cups cups-client printer-driver-cups-pdf
   desktop-file-utils appstream dpkg-dev file lintian

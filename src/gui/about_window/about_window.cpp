@@ -19,6 +19,7 @@
 #include "gui/common/named_widget.h"
 #include "gui/common/twips.h"
 #include "gui/common/widget_names.h"
+#include "gui/common/unmaximised_on_wayland.h"
 
 namespace tavrel {
 namespace {
@@ -59,6 +60,7 @@ AboutWindow::AboutWindow(const AboutValues& values, QWidget* parent)
 {
     setObjectName(QLatin1String(names::kAboutWindow));
     setAttribute(Qt::WA_DeleteOnClose);
+    new UnmaximisedOnWayland(this);
     setWindowIcon(infoSignIcon());
     buildControls();
     layOutControls();

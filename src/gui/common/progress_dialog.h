@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "gui/common/kept_over_parent.h"
+#include "gui/common/unmaximised_on_wayland.h"
 
 namespace tavrel {
 
@@ -19,6 +20,7 @@ inline std::unique_ptr<QProgressDialog> makeProgressDialog(QWidget* parent, cons
 {
     auto dialog = std::make_unique<QProgressDialog>(label, QStringLiteral("Cancel"), 0, maximum, parent);
     new KeptOverParent(dialog.get());
+    new UnmaximisedOnWayland(dialog.get());
     dialog->setObjectName(objectName);
     dialog->setWindowTitle(title);
     dialog->setWindowModality(Qt::ApplicationModal);

@@ -32,6 +32,7 @@
 #include "gui/common/named_widget.h"
 #include "gui/common/twips.h"
 #include "gui/common/widget_names.h"
+#include "gui/common/unmaximised_on_wayland.h"
 #include "gui/main_window/input_edit.h"
 #include "gui/main_window/menu_shortcuts_first.h"
 #include "gui/main_window/mode_label.h"
@@ -91,6 +92,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     // controls.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    new UnmaximisedOnWayland(this);
     setWindowTitle(QStringLiteral("Tavrel VI"));
     setWindowIcon(tavrelIcon());
     setAccessibleName(QStringLiteral("Tavrel VI"));

@@ -8,6 +8,7 @@
 
 #include "gui/common/kept_over_parent.h"
 #include "gui/common/widget_names.h"
+#include "gui/common/unmaximised_on_wayland.h"
 
 namespace tavrel {
 namespace {
@@ -48,6 +49,7 @@ Answer QtDialogs::messageBox(const std::string& prompt, Buttons buttons, Icon ic
     QMessageBox box(parent_);
     new KeptOverParent(&box);
     box.setObjectName(QLatin1String(names::kMessageBox));
+    new UnmaximisedOnWayland(&box);
     box.setWindowTitle(dialogText(title));
     box.setTextFormat(Qt::PlainText);  // list lines are data, never markup
     box.setText(dialogText(prompt));
@@ -88,6 +90,7 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
     QInputDialog dialog(parent_);
     new KeptOverParent(&dialog);
     dialog.setObjectName(QLatin1String(names::kInputBox));
+    new UnmaximisedOnWayland(&dialog);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(dialogText(title));
     dialog.setLabelText(dialogText(prompt));
