@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "gui/common/accessible_interface.h"
 #include "gui/common/widget_names.h"
 
 namespace tavrel {
@@ -21,24 +22,11 @@ public:
     }
 };
 
-// Qt asks the factories by class name.
-QAccessibleInterface* accessibleAnnouncer(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(Announcer::staticMetaObject.className()))
-        if (auto* announcer = qobject_cast<Announcer*>(object))
-            return new AccessibleAnnouncer(announcer);
-    return nullptr;
-}
-
 }  // namespace
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleAnnouncer);
-        return true;
-    }();
-    static_cast<void>(installed);
+    useAccessibleInterface<Announcer, AccessibleAnnouncer>();
     setObjectName(QLatin1String(names::kAnnouncer));
     // One pixel in the corner, painting nothing, under every other control
     // and never in the mouse's or the keyboard's way.

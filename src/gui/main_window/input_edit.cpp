@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "gui/common/accessible_interface.h"
+
 namespace tavrel {
 namespace {
 
@@ -124,24 +126,9 @@ private:
     QString shownText() const { return edit()->echoMode() == QLineEdit::Normal ? edit()->text() : QString(); }
 };
 
-QAccessibleInterface* accessibleInput(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(InputEdit::staticMetaObject.className()))
-        if (auto* edit = qobject_cast<InputEdit*>(object))
-            return new AccessibleInput(edit);
-    return nullptr;
-}
-
 }  // namespace
 
-InputEdit::InputEdit(QWidget* parent) : QLineEdit(parent)
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleInput);
-        return true;
-    }();
-    static_cast<void>(installed);
-}
+InputEdit::InputEdit(QWidget* parent) : QLineEdit(parent) { useAccessibleInterface<InputEdit, AccessibleInput>(); }
 
 QRect InputEdit::characterRect(int offset) const
 {
