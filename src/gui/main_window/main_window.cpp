@@ -77,7 +77,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     : QMainWindow(parent),
       settings_(startupSettings(QDir::currentPath().toStdString())),
       clipboard_(std::make_unique<QtClipboard>()),
-      files_(std::make_unique<QtFileStore>(this)),
+      files_(std::make_unique<QtFileStore>(this, services.saveProgressDelayMs)),
       services_(services)
 {
     if (!services_.dialogs)

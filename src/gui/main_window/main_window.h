@@ -36,6 +36,9 @@ struct MainWindowServices {
     Dialogs* dialogs = nullptr;
     SaveDialog* saveDialog = nullptr;
     Printer* printer = nullptr;
+    // How long a save runs before its progress shows; a test that looks at
+    // the progress of a short save shows it at once.
+    int saveProgressDelayMs = 500;
 };
 
 // The main window: the input box, the OK button, the mode label, the results

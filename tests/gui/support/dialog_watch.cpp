@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -144,7 +145,14 @@ void DialogWatch::saveAs(const QString& folder, const QString& name, std::functi
         }
         if (!folder.isEmpty())
             dialog->setDirectory(folder);
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+        // Qt's own dialog reads the name box; a desktop's native chooser,
+        // which has none, takes the file selected.
+        if (auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            nameBox->setText(name);
+        else {
+            dialog->selectFile(QDir(dialog->directory()).filePath(name));
+            QTRY_VERIFY(!dialog->selectedFiles().isEmpty());  // it takes the name in its own time
+        }
         static_cast<QDialog*>(dialog)->accept();  // runs QFileDialog's own checks
     }));
 }

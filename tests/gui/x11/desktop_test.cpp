@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
@@ -350,28 +351,48 @@ private slots:
     void dialogsOpenOverTheMainWindow_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<int>("dialogs");  // how many it asks, the save dialog left out
+        QTest::addColumn<int>("dialogs");  // how many it shows, the save dialog left out
+        QTest::addColumn<int>("lines");    // listed first, and saved till the progress shows
         // Under metacity a box shown while the desktop's chooser is still
         // going away may land far from the main window: it is a race, so
         // several tries.
         for (int i = 1; i <= 4; ++i)
-            QTest::addRow("message box after the save dialog, %d", i) << names::kSaveList << 1;
-        QTest::newRow("input boxes") << names::kSetMultiples << 2;
+            QTest::addRow("message box after the save dialog, %d", i) << names::kSaveList << 1 << 0;
+        // The chooser is still on the screen as the save starts, and metacity
+        // puts the progress wherever the chooser leaves room.
+        QTest::newRow("progress of a save") << names::kSaveList << 2 << 3'000'000;
+        QTest::newRow("input boxes") << names::kSetMultiples << 2 << 0;
     }
     void dialogsOpenOverTheMainWindow()
     {
         QFETCH(QString, command);
         QFETCH(int, dialogs);
-        ShownWindow s;
+        QFETCH(int, lines);
+        MainWindowServices services;
+        services.saveProgressDelayMs = 0;
+        ShownWindow s(services);
+        if (lines > 0) {
+            s.chooseMode(Qt::Key_F3, false);
+            s.w.settings().multiples.count = lines;
+            s.enter(QStringLiteral("7"));
+        }
         QTRY_VERIFY(s.w.frameGeometry().isValid());
         if (command == names::kSaveList)
-            s.watch.expect([](QWidget* chooser) { qobject_cast<QDialog*>(chooser)->reject(); });
+            s.watch.saveAs(s.workDir.path(), lines > 0 ? QStringLiteral("long.txt") : QString());
         QList<QPoint> centres;
-        for (int i = 0; i < dialogs; ++i)
-            s.watch.expect([&centres](QWidget* dialog) {
-                const bool shown = QTest::qWaitForWindowExposed(dialog);
-                QTest::qWait(200);  // placed by the window manager
-                centres << (shown ? dialog->frameGeometry().center() : QPoint(-1, -1));
+        const auto placed = [&centres](QWidget* dialog) {
+            const bool shown = QTest::qWaitForWindowExposed(dialog);
+            QTest::qWait(200);  // placed by the window manager
+            centres << (shown ? dialog->frameGeometry().center() : QPoint(-1, -1));
+        };
+        if (lines > 0)
+            s.watch.expectProgress([placed](QProgressDialog* progress) {
+                placed(progress);
+                progress->cancel();
+            });
+        for (int i = lines > 0 ? 1 : 0; i < dialogs; ++i)
+            s.watch.expect([placed](QWidget* dialog) {
+                placed(dialog);
                 if (auto* input = qobject_cast<QInputDialog*>(dialog))
                     input->accept();  // the value offered stands
                 else
