@@ -147,8 +147,7 @@ std::optional<int> handleCommandLine(const QStringList& arguments)
     if (parser.isSet(help))
         return answer(program, usage());
     if (parser.isSet(version))
-        return answer(program, QStringLiteral("Tavrel %1\n")
-                                   .arg(QString::fromUtf8(kVersion.data(), static_cast<qsizetype>(kVersion.size()))));
+        return answer(program, QStringLiteral("Tavrel %1\n").arg(QString::fromUtf8(kVersion)));
     return std::nullopt;
 }
 

@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     opening.reset();
     QApplication::setApplicationName(QStringLiteral("Tavrel"));
-    QApplication::setApplicationVersion(QString::fromUtf8(kVersion.data(), kVersion.size()));
+    QApplication::setApplicationVersion(QString::fromUtf8(kVersion));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Tavrel"));
     MainWindow window;
     window.show();

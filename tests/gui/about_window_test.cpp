@@ -145,7 +145,7 @@ private slots:
             QStringLiteral("%1 %2%3").arg(f.family()).arg(f.pointSizeF()).arg(f.bold() ? " bold" : "");
         if (!font.isNull())
             QCOMPARE(shownFont, font);
-        QCOMPARE(control->geometry(), twipsRect(about, twips.x(), twips.y(), twips.width(), twips.height()));
+        QCOMPARE(control->geometry(), twipsRect(about, twips));
     }
 
     void windowKind()

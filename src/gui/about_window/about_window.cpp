@@ -78,7 +78,7 @@ AboutWindow::AboutWindow(const AboutValues& values, QWidget* parent)
     // names the program too.
     version_->setAccessibleName(fromStd(values_.name) + QStringLiteral(", ") + version_->text());
     // The file is 8-bit text: one character per byte.
-    text_->setPlainText(QString::fromLatin1(content.text.data(), static_cast<qsizetype>(content.text.size())));
+    text_->setPlainText(QString::fromLatin1(content.text));
 }
 
 void AboutWindow::buildControls()
@@ -116,24 +116,19 @@ void AboutWindow::layOutControls()
     // than the screen: the height can give, the width cannot.
     const qreal growth = std::min(fontGrowth(font()), growthThatFits(QSize(twipsToPixels(this, kClientWidth), 1),
                                                                      QSize(available.width(), INT_MAX)));
-    const auto place = [this, growth](QWidget* control, int left, int top, int width, int height) {
-        control->setGeometry(twipsRect(this, left, top, width, height, growth));
+    const auto place = [this, growth](QWidget* control, const QRect& twips, qreal points, bool bold) {
+        control->setGeometry(twipsRect(this, twips, growth));
+        control->setFont(sansFont(points * growth, bold));
     };
-    place(icon_, 120, 120, 480, 480);
+    icon_->setGeometry(twipsRect(this, {120, 120, 480, 480}, growth));
     icon_->setPixmap(infoSignIcon().pixmap(QSize(32, 32) * growth));
-    place(heading_, 720, 120, 5775, 375);
-    heading_->setFont(sansFont(12 * growth, true));
-    place(version_, 120, 720, 3375, 255);
-    version_->setFont(sansFont(9.75 * growth, true));
-    place(creator_, 120, 960, 3375, 255);
-    creator_->setFont(sansFont(9.75 * growth, true));
-    place(releaseDate_, 120, 1200, 4815, 255);
-    releaseDate_->setFont(sansFont(9.75 * growth, true));
-    place(websiteButton_, 5400, 480, 1095, 495);
+    place(heading_, {720, 120, 5775, 375}, 12, true);
+    place(version_, {120, 720, 3375, 255}, 9.75, true);
+    place(creator_, {120, 960, 3375, 255}, 9.75, true);
+    place(releaseDate_, {120, 1200, 4815, 255}, 9.75, true);
     // Buttons keep the small regular face, so "Online Help" fits its width.
-    websiteButton_->setFont(sansFont(8 * growth, false));
-    place(helpButton_, 5400, 960, 1095, 495);
-    helpButton_->setFont(sansFont(8 * growth, false));
+    place(websiteButton_, {5400, 480, 1095, 495}, 8, false);
+    place(helpButton_, {5400, 960, 1095, 495}, 8, false);
 
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::TypeWriter);
@@ -143,7 +138,7 @@ void AboutWindow::layOutControls()
 
     // The text scrolls, so on a screen too low for the whole window the text
     // gives up the height it lacks, down to a few lines.
-    QRect text = twipsRect(this, kTextTwips.x(), kTextTwips.y(), kTextTwips.width(), kTextTwips.height(), growth);
+    QRect text = twipsRect(this, kTextTwips, growth);
     const int designedHeight = twipsToPixels(this, kClientHeight, growth);
     const int lacking = std::max(0, designedHeight - available.height());
     const int fewLines = 4 * QFontMetrics(mono).lineSpacing() + 2 * text_->frameWidth();

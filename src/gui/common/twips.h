@@ -20,10 +20,10 @@ inline int pixelsToTwips(const QWidget* widget, int pixels, qreal growth = 1.0)
     return static_cast<int>(std::lround(pixels * 1440.0 / (widget->logicalDpiX() * growth)));
 }
 
-inline QRect twipsRect(const QWidget* widget, int left, int top, int width, int height, qreal growth = 1.0)
+inline QRect twipsRect(const QWidget* widget, const QRect& twips, qreal growth = 1.0)
 {
-    return {twipsToPixels(widget, left, growth), twipsToPixels(widget, top, growth),
-            twipsToPixels(widget, width, growth), twipsToPixels(widget, height, growth)};
+    return {twipsToPixels(widget, twips.x(), growth), twipsToPixels(widget, twips.y(), growth),
+            twipsToPixels(widget, twips.width(), growth), twipsToPixels(widget, twips.height(), growth)};
 }
 
 }  // namespace tavrel

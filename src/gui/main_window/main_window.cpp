@@ -179,7 +179,7 @@ qreal MainWindow::designGrowth() const
     // needs more room than its size says.
     const int labelWidth = twipsToPixels(this, kLabelTwips.width());
     for (const ModeRow& row : kModeTable) {
-        const QString caption = QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size()));
+        const QString caption = QString::fromUtf8(row.caption);
         growth = std::max(growth, growthToShow(modeLabel_->font(), caption, 0, labelWidth));
     }
     const int buttonPadding = okButton_->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, okButton_) +
@@ -207,7 +207,7 @@ void MainWindow::layOutControls()
     growth_ = designGrowth();
     centralWidget()->setFixedWidth(twipsToPixels(this, kClientWidth, growth_));
     const auto place = [this](QWidget* control, const QRect& twips) {
-        control->setGeometry(twipsRect(this, twips.x(), twips.y(), twips.width(), twips.height(), growth_));
+        control->setGeometry(twipsRect(this, twips, growth_));
     };
     place(modeLabel_, kLabelTwips);
     place(inputEdit_, kInputTwips);
@@ -252,8 +252,7 @@ void MainWindow::buildMenus()
     QMenu* modeMenu = menu(names::kModeMenu, QStringLiteral("&Mode"));
     for (std::size_t position = 0; position < kModeTable.size(); ++position) {
         const ModeRow& row = kModeTable[position];
-        QAction* a = command(modeMenu, "",
-                             QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size())),
+        QAction* a = command(modeMenu, "", QString::fromUtf8(row.caption),
                              QKeySequence(Qt::Key_F1 + (row.functionKey - 1)), nullptr);
         a->setObjectName(QLatin1String(names::kModeActions[position]));
         a->setCheckable(true);
@@ -292,7 +291,7 @@ void MainWindow::showMode(Mode mode)
     for (std::size_t position = 0; position < kModeTable.size(); ++position)
         modeActions_[position]->setChecked(kModeTable[position].mode == mode);
     const std::string_view caption = modeCaption(mode);
-    modeLabel_->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    modeLabel_->setText(QString::fromUtf8(caption));
 }
 
 template <class Run>

@@ -19,7 +19,7 @@ QVariant ResultsListModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole) {
         const std::string line = list_.line(index.row());
-        return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+        return QString::fromUtf8(line);
     }
     if (role == WidthSamplesRole) {
         QStringList samples;

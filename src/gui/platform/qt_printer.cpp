@@ -104,8 +104,7 @@ PrintStatus QtPrinter::printLine(std::string_view text)
             return status;
     }
     if (!text.empty())
-        painter_->drawText(QPointF(left_, y_ + ascent_),
-                           QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        painter_->drawText(QPointF(left_, y_ + ascent_), QString::fromUtf8(text));
     y_ += lineHeight_;
     ++printed_;
     return PrintStatus::Ok;

@@ -125,8 +125,7 @@ private slots:
             const auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
             QVERIFY(!extension || !extension->isVisible());
             for (const ModeRow& row : kModeTable)
-                verifyShown(
-                    showsWhole(s.modeLabel, QString::fromUtf8(row.caption.data(), qsizetype(row.caption.size()))));
+                verifyShown(showsWhole(s.modeLabel, QString::fromUtf8(row.caption)));
             verifyShown(showsWhole(s.w.findChild<QPushButton*>(names::kOk), QStringLiteral("OK"), 4));
             // The list's font grows at least with the desktop's.
             QVERIFY2(s.results->font().pointSizeF() >= 9.75 * asked - 0.01,
