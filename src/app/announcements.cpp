@@ -30,7 +30,7 @@ std::string runAnnouncement(const ResultsList& list, Mode mode)
 {
     const std::size_t count = list.count();
     if (count == 0)
-        return "The list is empty";
+        return std::string(kEmptyListAnnouncement);
     if (list.line(0) == kErrorMarker)
         return std::string(kErrorMarker) + " " + line(list, 1);
     // Enter collects one number at a time: the number and the tally.
@@ -60,5 +60,13 @@ std::string runAnnouncement(const ResultsList& list, Mode mode)
 }
 
 std::string copyAnnouncement(std::string_view line) { return "Copied " + std::string(line); }
+
+std::string deleteAnnouncement(std::string_view line, std::size_t count)
+{
+    return "Deleted " + std::string(line) + ", " +
+           (count == 0 ? std::string("the list is empty") : counted(count, "line", "lines"));
+}
+
+std::string randomNumberAnnouncement(std::int32_t number) { return "Random number " + std::to_string(number); }
 
 }  // namespace tavrel

@@ -74,5 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CopyAnnouncement, NamesTheCopiedLine) { EXPECT_EQ(copyAnnouncement("4 x 7 = 28"), "Copied 4 x 7 = 28"); }
 
+TEST(DeleteAnnouncement, NamesTheLineAndWhatIsLeft)
+{
+    EXPECT_EQ(deleteAnnouncement("2 x 18", 10), "Deleted 2 x 18, 10 lines");
+    EXPECT_EQ(deleteAnnouncement("2 x 18", 1), "Deleted 2 x 18, 1 line");
+    EXPECT_EQ(deleteAnnouncement("2 x 18", 0), "Deleted 2 x 18, the list is empty");
+}
+
 }  // namespace
 }  // namespace tavrel

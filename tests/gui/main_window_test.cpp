@@ -6,6 +6,7 @@
 
 #include "app/sizing_rule.h"
 #include "gui/common/twips.h"
+#include "gui/common/announcer.h"
 #include "gui/support/shown_window.h"
 #include "gui/support/test_main.h"
 
@@ -20,7 +21,7 @@ private slots:
         ShownWindow s;
         QCOMPARE(s.w.windowTitle(), QStringLiteral("Tavrel VI"));
         QCOMPARE(s.modeLabel->text(), QStringLiteral("Find Factors"));
-        QCOMPARE(s.modeLabel->toolTip(), QStringLiteral("Double-click here to generate random number"));
+        QCOMPARE(s.modeLabel->toolTip(), QStringLiteral("Double-click here to generate random number (or press Ctrl+R)"));
         QCOMPARE(s.input->toolTip(), QStringLiteral("Input"));
         QCOMPARE(s.input->font().family(), QStringLiteral("Arial"));
         QVERIFY(s.input->font().bold());
@@ -222,18 +223,38 @@ private slots:
         QCOMPARE(s.input->text(), QStringLiteral("6"));
     }
 
-    void doubleClickPutsARandomNumber()
+    // The mouse's way, the keyboard's and a screen reader's.
+    void randomNumberByEveryWay_data()
     {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("double-click") << "double-click";
+        QTest::newRow("Ctrl+R") << "Ctrl+R";
+        QTest::newRow("accessible action") << "action";
+    }
+    void randomNumberByEveryWay()
+    {
+        QFETCH(QString, way);
         ShownWindow s;
         s.enter("36");
-        s.results->setFocus();
-        QTest::mouseDClick(s.modeLabel, Qt::LeftButton);
-        bool ok = false;
-        const int n = s.input->text().toInt(&ok);
-        QVERIFY(ok);
-        QVERIFY(n >= 0 && n <= 99999999);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.input));
+        // From the list the number is heard as the input box takes the focus;
+        // in the input box, through an announcement.
+        for (QWidget* from : {static_cast<QWidget*>(s.results), static_cast<QWidget*>(s.input)}) {
+            from->setFocus();
+            if (way == "double-click")
+                QTest::mouseDClick(s.modeLabel, Qt::LeftButton);
+            else if (way == "Ctrl+R")
+                QTest::keyClick(from, Qt::Key_R, Qt::ControlModifier);
+            else
+                QAccessible::queryAccessibleInterface(s.modeLabel)->actionInterface()->doAction(
+                    QAccessibleActionInterface::pressAction());
+            bool ok = false;
+            const int n = s.input->text().toInt(&ok);
+            QVERIFY(ok);
+            QVERIFY(n >= 0 && n <= 99999999);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.input));
+        }
         QCOMPARE(s.w.list().count(), 11u);
+        QTRY_VERIFY(s.w.findChild<Announcer*>()->text().endsWith("Random number " + s.input->text()));
     }
 
     void sizingKeepsWidthAndMinimumHeight()

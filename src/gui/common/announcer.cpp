@@ -3,12 +3,23 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <utility>
 
 #include "gui/common/accessible_interface.h"
 #include "gui/common/widget_names.h"
 
 namespace tavrel {
 namespace {
+
+// How long an announcement waits for its window to become active again
+// before it is made anyway: long enough for a window manager to answer,
+// and with no window manager activation may never come.
+constexpr int kActivationWaitMs = 1000;
+
+// How long a spoken announcement stays in view: Orca asks for the name
+// within a tenth of a second of the announcer showing, even on a busy machine.
+constexpr int kShownMs = 3000;
 
 class AccessibleAnnouncer : public QAccessibleWidget {
 public:
@@ -35,13 +46,35 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     lower();
     hide();
+    hideTimer_.setSingleShot(true);
+    hideTimer_.setInterval(kShownMs);
+    connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
+    window()->installEventFilter(this);
 }
 
 void Announcer::announce(const QString& text)
 {
+    // Said once the command that said it has finished, so that all it said
+    // is heard together: a second announcement cuts the first one short.
+    waiting_ = waiting_.isEmpty() ? text : waiting_ + QStringLiteral(". ") + text;
+    QTimer::singleShot(window()->isActiveWindow() ? 0 : kActivationWaitMs, this, &Announcer::speakWaiting);
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && window()->isActiveWindow())
+        QTimer::singleShot(0, this, &Announcer::speakWaiting);
+    return QWidget::eventFilter(watched, event);
+}
+
+void Announcer::speakWaiting()
+{
+    if (waiting_.isEmpty())
+        return;
     hide();
-    text_ = text;
+    text_ = std::exchange(waiting_, QString());
     show();
+    hideTimer_.start();
 }
 
 }  // namespace tavrel

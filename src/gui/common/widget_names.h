@@ -35,6 +35,8 @@ inline constexpr char kPrintList[] = "printList";
 inline constexpr char kSettingsMenu[] = "settingsMenu";
 inline constexpr char kDefineRanges[] = "defineRanges";
 inline constexpr char kSetMultiples[] = "setMultiples";
+// A command on no menu: the mode label's random number, by its key.
+inline constexpr char kRandomNumber[] = "randomNumber";
 
 // The Mode menu's items, in the table of modes' order.
 inline constexpr std::array<const char*, kModeTable.size()> kModeActions = {"findFactors", "findMultiples",

@@ -26,6 +26,7 @@
 #include "commands/settings_commands.h"
 #include "modes/mode_table.h"
 #include "gui/about_window/about_window.h"
+#include "gui/common/accessible_line_edit.h"
 #include "gui/common/announcer.h"
 #include "gui/common/design_growth.h"
 #include "gui/common/icons.h"
@@ -33,7 +34,6 @@
 #include "gui/common/twips.h"
 #include "gui/common/widget_names.h"
 #include "gui/common/unmaximised_on_wayland.h"
-#include "gui/main_window/input_edit.h"
 #include "gui/main_window/menu_shortcuts_first.h"
 #include "gui/main_window/mode_label.h"
 #include "gui/main_window/results_list_model.h"
@@ -47,10 +47,6 @@
 
 namespace tavrel {
 namespace {
-
-// How long an announcement waits for the window to become active again
-// before it is made anyway: long enough for a window manager to answer.
-constexpr int kActivationWaitMs = 1000;
 
 // A line edit cuts what is typed or pasted at 32767 characters; the input
 // box has no limit of its own, so its limit is set past anything a user
@@ -80,6 +76,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
       files_(std::make_unique<QtFileStore>(this, services.saveProgressDelayMs)),
       services_(services)
 {
+    readLineEditsWhole();
     if (!services_.dialogs)
         services_.dialogs = (ownDialogs_ = std::make_unique<QtDialogs>(this)).get();
     if (!services_.saveDialog)
@@ -104,7 +101,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     layOutControls();
     inputEdit_->setFocus();
     // The mode is heard as the mode label is seen, once the window is up.
-    announce(std::string(modeCaption(settings_.mode)));
+    announce(modeCaption(settings_.mode));
 }
 
 MainWindow::~MainWindow()
@@ -122,10 +119,10 @@ void MainWindow::buildControls()
     setCentralWidget(client);
 
     modeLabel_ = named(new ModeLabel(client), names::kModeLabel);
-    modeLabel_->setToolTip(QStringLiteral("Double-click here to generate random number"));
-    connect(modeLabel_, &ModeLabel::doubleClicked, this, &MainWindow::putRandomNumber);
+    modeLabel_->setToolTip(QStringLiteral("Double-click here to generate random number (or press Ctrl+R)"));
+    connect(modeLabel_, &ModeLabel::randomNumberAsked, this, &MainWindow::putRandomNumber);
 
-    inputEdit_ = named(new InputEdit(client), names::kInput, tr("Input"));
+    inputEdit_ = named(new QLineEdit(client), names::kInput, tr("Input"));
     inputEdit_->setToolTip(QStringLiteral("Input"));
     inputEdit_->setMaxLength(kInputMaxLength);
     connect(inputEdit_, &QLineEdit::returnPressed, this, &MainWindow::onEnter);
@@ -279,6 +276,14 @@ void MainWindow::buildMenus()
     barCommand(names::kSaveList, QStringLiteral("&Save"), &MainWindow::saveList);
     barCommand(names::kPrintList, QStringLiteral("&Print"), &MainWindow::printList);
 
+    // The random number's key: the mode label it belongs to takes no focus.
+    auto* random = new QAction(this);
+    random->setObjectName(QLatin1String(names::kRandomNumber));
+    random->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    random->setShortcutContext(Qt::WindowShortcut);
+    addAction(random);
+    connect(random, &QAction::triggered, this, &MainWindow::putRandomNumber);
+
     QMenu* settingsMenu = menu(names::kSettingsMenu, QStringLiteral("Se&ttings"));
     command(settingsMenu, names::kDefineRanges, QStringLiteral("Define &Ranges"), QKeySequence(Qt::SHIFT | Qt::Key_F1),
             &MainWindow::defineRanges);
@@ -309,22 +314,7 @@ void MainWindow::runBusy(Run run)
         announce(runAnnouncement(list_, settings_.mode));
 }
 
-void MainWindow::announce(const std::string& text)
-{
-    // Said together with anything still waiting, rather than in its place.
-    const QString said = QString::fromStdString(text);
-    pendingAnnouncement_ = pendingAnnouncement_.isEmpty() ? said : pendingAnnouncement_ + QStringLiteral(". ") + said;
-    if (isActiveWindow())
-        announcePending();
-    else  // with no window manager to hand it back, activation may never come
-        QTimer::singleShot(kActivationWaitMs, this, &MainWindow::announcePending);
-}
-
-void MainWindow::announcePending()
-{
-    if (!pendingAnnouncement_.isEmpty())
-        announcer_->announce(std::exchange(pendingAnnouncement_, QString()));
-}
+void MainWindow::announce(std::string_view text) { announcer_->announce(QString::fromUtf8(text)); }
 
 void MainWindow::onEnter()
 {
@@ -339,7 +329,12 @@ void MainWindow::onOk()
 void MainWindow::putRandomNumber()
 {
     const double seconds = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-    inputEdit_->setText(QString::number(randomNumber(seconds)));
+    const std::int32_t number = randomNumber(seconds);
+    inputEdit_->setText(QString::number(number));
+    // A screen reader reads the box as it takes the focus; one that has it
+    // already is heard to change only through an announcement.
+    if (inputEdit_->hasFocus())
+        announce(randomNumberAnnouncement(number));
     inputEdit_->setFocus();
 }
 
@@ -371,21 +366,46 @@ void MainWindow::showHelp()
 void MainWindow::chooseMode(Mode mode)
 {
     const Mode before = settings_.mode;
+    const std::size_t linesBefore = list_.count();
     tavrel::chooseMode(*context_, *this, mode);
     showMode(settings_.mode);  // a refused change puts the tick back
     if (settings_.mode != before)
-        announce(std::string(modeCaption(settings_.mode)));
+        announce(modeCaption(settings_.mode));
+    if (linesBefore > 0 && list_.count() == 0)
+        announce(kEmptyListAnnouncement);
 }
 
 void MainWindow::copySelectedEntry()
 {
+    if (list_.selectedIndex() < 0) {
+        announce(kNoLineHighlighted);
+        return;
+    }
     tavrel::copySelectedEntry(list_, *clipboard_);
-    // Only what was copied is confirmed: with no line highlighted, nothing.
-    if (const std::string copied = list_.selectedLine(); !copied.empty())
-        announce(copyAnnouncement(copied));
+    announce(copyAnnouncement(list_.selectedLine()));
 }
-void MainWindow::deleteSelectedEntry() { tavrel::deleteSelectedEntry(*context_); }
-void MainWindow::clearList() { tavrel::clearList(*context_); }
+
+void MainWindow::deleteSelectedEntry()
+{
+    if (list_.selectedIndex() < 0) {
+        announce(kNoLineHighlighted);
+        return;
+    }
+    const std::string line = list_.selectedLine();
+    const std::uint64_t changesBefore = list_.changes();
+    tavrel::deleteSelectedEntry(*context_);
+    if (list_.changes() != changesBefore)
+        announce(deleteAnnouncement(line, list_.count()));
+}
+
+void MainWindow::clearList()
+{
+    const std::uint64_t changesBefore = list_.changes();
+    tavrel::clearList(*context_);
+    if (list_.changes() != changesBefore)
+        announce(kEmptyListAnnouncement);
+}
+
 void MainWindow::defineRanges() { tavrel::defineRanges(*context_); }
 void MainWindow::setMultiples() { tavrel::setMultiples(*context_); }
 void MainWindow::saveList() { tavrel::saveList(*context_, *services_.saveDialog, *files_); }
@@ -416,8 +436,6 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        QTimer::singleShot(0, this, &MainWindow::announcePending);
     // A desktop font or style of its own may come after the window is shown;
     // the menu bar is measured again once every widget has taken it.
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)

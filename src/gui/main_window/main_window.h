@@ -88,8 +88,7 @@ private:
     void fixSize();
     template <class Run>
     void runBusy(Run run);
-    void announce(const std::string& text);
-    void announcePending();
+    void announce(std::string_view text);
 
     ResultsList list_;
     Settings settings_;
@@ -109,10 +108,6 @@ private:
     QPushButton* okButton_ = nullptr;
     ResultsView* listView_ = nullptr;
     Announcer* announcer_ = nullptr;
-    // Said once the window is active: a screen reader busy announcing the
-    // window as it comes back (after a message box, at start-up) would drop
-    // anything said before.
-    QString pendingAnnouncement_;
     // Declared after list_, so that it stops observing the list before the
     // list is destroyed.
     std::unique_ptr<ResultsListModel> model_;

@@ -5,21 +5,19 @@
 
 namespace tavrel {
 
-// The mode label; a double-click asks for a random number.
+// The mode label. A double-click asks for a random number; so does its
+// accessible action, which screen readers offer, since the label takes no
+// focus and a screen reader cannot double-click.
 class ModeLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ModeLabel(QWidget* parent = nullptr);
 
 signals:
-    void doubleClicked();
+    void randomNumberAsked();
 
 protected:
-    void mouseDoubleClickEvent(QMouseEvent* event) override
-    {
-        QLabel::mouseDoubleClickEvent(event);
-        emit doubleClicked();
-    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 }  // namespace tavrel

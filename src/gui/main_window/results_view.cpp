@@ -80,7 +80,11 @@ void ResultsView::setModel(QAbstractItemModel* model)
     // here that costs nothing, and keys pressed meanwhile must find the
     // scroll range and the rows' places already right.
     auto layOut = [this] { doItemsLayout(); };
-    modelConnections_ = {connect(model, &QAbstractItemModel::modelReset, this, layOut),
+    modelConnections_ = {connect(model, &QAbstractItemModel::modelReset, this,
+                                 [this, layOut] {
+                                     resumeRow_ = -1;
+                                     layOut();
+                                 }),
                          connect(model, &QAbstractItemModel::rowsInserted, this, layOut),
                          connect(model, &QAbstractItemModel::rowsRemoved, this, layOut)};
     doItemsLayout();
@@ -155,10 +159,12 @@ QModelIndex ResultsView::moveCursor(CursorAction action, Qt::KeyboardModifiers)
     if (rows == 0)
         return {};
     const QModelIndex current = currentIndex();
-    if (!current.isValid())  // nothing highlighted yet: the first key goes to an end
+    // Nothing highlighted yet: the first key goes to an end, or on from
+    // where a deleted line stood.
+    if (!current.isValid() && (resumeRow_ < 0 || action == MoveHome || action == MoveEnd))
         return model()->index(action == MoveEnd ? rows - 1 : 0, modelColumn(), rootIndex());
     const int page = std::max(1, fullRowsShown() - 1);
-    qint64 row = current.row();
+    qint64 row = current.isValid() ? current.row() : resumeRow_;
     switch (action) {
     case MoveUp:
     case MovePrevious: --row; break;
@@ -249,14 +255,27 @@ void ResultsView::focusInEvent(QFocusEvent* event)
     // The item view makes the first line current, unhighlighted, as the
     // list takes the focus; the first Down would then highlight the second
     // line and the first would never be heard. With no current line the
-    // first key highlights line 1 (End the last). A current line left by a
-    // delete stays, so that the arrow keys go on from there.
+    // first key highlights line 1 (End the last).
     const bool hadCurrent = currentIndex().isValid();
     enteringFocus_ = !hadCurrent;
     QListView::focusInEvent(event);
     enteringFocus_ = false;
     if (!hadCurrent && currentIndex().isValid() && !selectionModel()->hasSelection())
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void ResultsView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    // The item view would make the next line current and highlight it: a
+    // screen reader would name it as the user's place, and the user would
+    // find a line highlighted that no one chose. No line is current after a
+    // removal; the arrow keys go on from where the removed line stood.
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && current.row() >= start && current.row() <= end) {
+        selectionModel()->clear();
+        resumeRow_ = start;
+    }
+    QListView::rowsAboutToBeRemoved(parent, start, end);
 }
 
 // Type-ahead search would read every row that does not match: two billion
@@ -269,6 +288,8 @@ void ResultsView::currentChanged(const QModelIndex& current, const QModelIndex& 
 {
     // A line made current only for the moment the list takes the focus is
     // not announced: it is no line the user chose.
+    if (current.isValid() && !enteringFocus_)
+        resumeRow_ = -1;
     if (QAccessible::isActive() && current.isValid() && hasFocus() && !enteringFocus_) {
         QAccessibleEvent focusEvent(this, QAccessible::Focus);
         focusEvent.setChild(current.row());

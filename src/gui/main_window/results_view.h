@@ -39,6 +39,7 @@ protected:
     void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
     QRegion visualRegionForSelection(const QItemSelection& selection) const override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
@@ -50,6 +51,7 @@ private:
 
     QList<QMetaObject::Connection> modelConnections_;
     bool enteringFocus_ = false;
+    int resumeRow_ = -1;  // where the keys go on from while no line is current
     int rowHeight_ = 1;
     int contentWidth_ = 0;
 };

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/platform/qt_dialogs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "gui/common/kept_over_parent.h"
@@ -31,6 +33,51 @@ public:
 
 private:
     bool pushed_ = false;
+};
+
+// Keeps from screen readers what Qt's input dialog does to its line edit
+// before the dialog is on the screen: the default text put in and selected.
+// Orca reads it as soon as the line edit has the focus ("1000 selected"),
+// ahead of the dialog's title and prompt, and then again after them. Qt
+// offers no way to filter the events on their way to the screen reader but
+// to take them all, so the others are handed back through Qt's own route,
+// and only until the dialog shows.
+class EditUntoldUntilShown : public QObject {
+public:
+    explicit EditUntoldUntilShown(QInputDialog* dialog) : QObject(dialog)
+    {
+        edit_ = dialog->findChild<QLineEdit*>();
+        previous_ = QAccessible::installUpdateHandler(&pass);
+        dialog->installEventFilter(this);
+    }
+    ~EditUntoldUntilShown() override { stop(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            stop();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void pass(QAccessibleEvent* event)
+    {
+        if (event->object() == edit_)
+            return;
+        QAccessible::installUpdateHandler(previous_);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(&pass);
+    }
+    void stop()
+    {
+        if (edit_)
+            QAccessible::installUpdateHandler(previous_);
+        edit_ = nullptr;
+    }
+
+    static inline const QObject* edit_ = nullptr;
+    static inline QAccessible::UpdateHandler previous_ = nullptr;
 };
 
 }  // namespace
@@ -92,6 +139,7 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
     dialog.setObjectName(QLatin1String(names::kInputBox));
     new UnmaximisedOnWayland(&dialog);
     dialog.setInputMode(QInputDialog::TextInput);
+    new EditUntoldUntilShown(&dialog);
     dialog.setWindowTitle(dialogText(title));
     dialog.setLabelText(dialogText(prompt));
     dialog.setTextValue(QString::fromStdString(defaultText));

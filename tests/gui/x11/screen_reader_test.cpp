@@ -110,7 +110,9 @@ private slots:
     void theListAndTheInputBoxAreReadAsSeen()
     {
         ShownWindow s;
+        QTRY_COMPARE(announced, QStringList{"Find Factors"});
         s.enter("36");
+        QTRY_COMPARE(announced.size(), 2);
         // Taking the focus highlights nothing and names no line; the first
         // Down highlights the first line, and the screen reader hears it.
         QTest::keyClick(s.input, Qt::Key_Tab);
@@ -126,10 +128,18 @@ private slots:
         announced.clear();
         s.key(Qt::Key_E, Qt::ControlModifier);
         QTRY_COMPARE(announced, QStringList{"Copied 2 x 18"});
-        s.w.list().setSelectedIndex(-1);
+        // A delete is told, and leaves no line presented as the user's place:
+        // Copy and Delete would find none highlighted there, and say so.
+        s.watch.pressButton("Yes");
+        s.key(Qt::Key_D, Qt::ControlModifier);
+        QTRY_COMPARE(announced.size(), 2);
+        QCOMPARE(announced.last(), QStringLiteral("Deleted 2 x 18, 10 lines"));
+        s.activate();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.results));
+        QVERIFY(!QAccessible::queryAccessibleInterface(s.results)->focusChild());
         s.key(Qt::Key_E, Qt::ControlModifier);
-        QTest::qWait(50);
-        QCOMPARE(announced, QStringList{"Copied 2 x 18"});
+        QTRY_COMPARE(announced.size(), 3);
+        QCOMPARE(announced.last(), QStringLiteral("No line is highlighted"));
 
         // The line at the caret is the whole text, and so is every piece a
         // screen reader reads it in (it reads by attribute runs).

@@ -1,23 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/main_window/input_edit.h"
+#include "gui/common/accessible_line_edit.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <algorithm>
 
 #include "gui/common/accessible_interface.h"
+#include "gui/common/text_pieces.h"
 
 namespace tavrel {
 namespace {
 
-class AccessibleInput : public QAccessibleWidget,
-                        public QAccessibleTextInterface,
-                        public QAccessibleEditableTextInterface {
+class AccessibleLineEdit : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
 public:
-    explicit AccessibleInput(InputEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    explicit AccessibleLineEdit(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
-    InputEdit* edit() const { return static_cast<InputEdit*>(widget()); }
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -27,7 +29,7 @@ public:
     }
     void setText(QAccessible::Text kind, const QString& text) override
     {
-        if (kind == QAccessible::Value && !edit()->isReadOnly())
+        if (kind == QAccessible::Value)
             edit()->setText(text);
         else
             QAccessibleWidget::setText(kind, text);
@@ -35,10 +37,8 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        s.editable = !edit()->isReadOnly();
-        s.readOnly = edit()->isReadOnly();
+        s.editable = true;
         s.selectableText = true;
-        s.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -56,7 +56,7 @@ public:
         *start = *end = 0;
         if (index == 0 && edit()->hasSelectedText()) {
             *start = edit()->selectionStart();
-            *end = *start + edit()->selectedText().size();
+            *end = *start + int(edit()->selectedText().size());
         }
     }
     int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
@@ -77,17 +77,37 @@ public:
 
     QString text(int start, int end) const override
     {
-        const QString all = shownText();
+        const QString all = edit()->text();
         start = std::clamp(start, 0, int(all.size()));
         end = end < 0 ? int(all.size()) : std::clamp(end, start, int(all.size()));
         return all.mid(start, end - start);
     }
-    int characterCount() const override { return int(shownText().size()); }
+    int characterCount() const override { return int(edit()->text().size()); }
+
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        return piece(offset, boundary, PieceSide::Before, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        return piece(offset, boundary, PieceSide::At, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        return piece(offset, boundary, PieceSide::After, start, end);
+    }
 
     QRect characterRect(int offset) const override
     {
-        const QRect inBox = edit()->characterRect(offset);
-        return QRect(edit()->mapToGlobal(inBox.topLeft()), inBox.size());
+        // Measured from the caret, which Qt places with the text's scrolling
+        // and alignment already taken into account.
+        const QFontMetrics metrics(edit()->font());
+        const QString shown = edit()->displayText();
+        const QRect caret = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int caretX = caret.center().x() - metrics.horizontalAdvance(shown.left(edit()->cursorPosition()));
+        const int left = caretX + metrics.horizontalAdvance(shown.left(offset));
+        const int width = std::max(1, metrics.horizontalAdvance(shown.mid(offset, 1)));
+        return QRect(edit()->mapToGlobal(QPoint(left, caret.top())), QSize(width, caret.height()));
     }
     int offsetAtPoint(const QPoint& point) const override
     {
@@ -95,8 +115,7 @@ public:
     }
     void scrollToSubstring(int start, int) override { edit()->setCursorPosition(start); }
 
-    // The fault this class exists for: one run over the whole text, with no
-    // attributes of its own.
+    // One run over the whole text, with no attributes of its own.
     QString attributes(int offset, int* start, int* end) const override
     {
         const int count = characterCount();
@@ -113,8 +132,6 @@ public:
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int start, int end, const QString& text) override
     {
-        if (edit()->isReadOnly())
-            return;
         QString all = edit()->text();
         start = std::clamp(start, 0, int(all.size()));
         end = std::clamp(end, start, int(all.size()));
@@ -122,25 +139,18 @@ public:
     }
 
 private:
-    // What the box shows: nothing of a hidden text.
-    QString shownText() const { return edit()->echoMode() == QLineEdit::Normal ? edit()->text() : QString(); }
+    QString piece(int offset, QAccessible::TextBoundaryType boundary, PieceSide side, int* start, int* end) const
+    {
+        const QString all = edit()->text();
+        const TextPiece found = textPiece(all, boundary, offset, side);
+        *start = found.start;
+        *end = found.end;
+        return found.start < 0 ? QString() : all.mid(found.start, found.end - found.start);
+    }
 };
 
 }  // namespace
 
-InputEdit::InputEdit(QWidget* parent) : QLineEdit(parent) { useAccessibleInterface<InputEdit, AccessibleInput>(); }
-
-QRect InputEdit::characterRect(int offset) const
-{
-    // Measured from the caret, which Qt places with the text's scrolling
-    // and alignment already taken into account.
-    const QFontMetrics metrics(font());
-    const QString shown = displayText();
-    const QRect caret = cursorRect();
-    const int caretX = caret.center().x() - metrics.horizontalAdvance(shown.left(cursorPosition()));
-    const int left = caretX + metrics.horizontalAdvance(shown.left(offset));
-    const int width = std::max(1, metrics.horizontalAdvance(shown.mid(offset, 1)));
-    return QRect(left, caret.top(), width, caret.height());
-}
+void readLineEditsWhole() { useAccessibleInterface<QLineEdit, AccessibleLineEdit>(); }
 
 }  // namespace tavrel
