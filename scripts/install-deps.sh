@@ -15,7 +15,7 @@ run_packages=(
 )
 test_packages=(
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
-  xvfb xauth x11-utils imagemagick dbus-daemon dbus-bin at-spi2-core
+  xvfb xauth x11-utils xdotool imagemagick dbus-daemon dbus-bin at-spi2-core
   openbox metacity qt6-gtk-platformtheme
   weston qt6-wayland
   poppler-utils

@@ -29,8 +29,7 @@ public:
               if (!done_.wait_for(lock, limit, [this] { return finished_; }))
                   qFatal("a question to the accessible text did not return within %d s", int(limit.count()));
           })
-    {
-    }
+    {}
     ~Deadline()
     {
         {
@@ -137,6 +136,12 @@ private slots:
                 const QByteArray where = QByteArray::number(boundary) + " at " + QByteArray::number(offset);
                 QVERIFY2(before[1] == at[0] && after[0] == at[1], where);
                 QVERIFY2(at[0] <= offset && (offset < at[1] || offset == length), where);
+                // One attribute run over the whole text: Orca reads a line in
+                // the runs it is given, and an empty run loses a character.
+                int runStart = -1;
+                int runEnd = -1;
+                t->attributes(offset, &runStart, &runEnd);
+                QVERIFY2(runStart == 0 && runEnd == length, where);
             }
         }
         if (lineEdit && text == QStringLiteral("No solution")) {

@@ -34,6 +34,7 @@
 #include "gui/common/twips.h"
 #include "gui/common/widget_names.h"
 #include "gui/common/unmaximised_on_wayland.h"
+#include "gui/main_window/alt_shortcut_not_menu_key.h"
 #include "gui/main_window/menu_shortcuts_first.h"
 #include "gui/main_window/mode_label.h"
 #include "gui/main_window/results_list_model.h"
@@ -166,6 +167,7 @@ void MainWindow::buildControls()
     for (QWidget* control : std::initializer_list<QWidget*>{inputEdit_, listView_, okButton_})
         shortcutsFirst->watch(control);
     modeLabel_->setFocusPolicy(Qt::NoFocus);
+    new AltShortcutNotMenuKey(this);
 }
 
 qreal MainWindow::designGrowth() const

@@ -438,6 +438,32 @@ private slots:
         if (about)
             window->close();
     }
+
+    // Alt+O as a keyboard sends it (Alt down, O down, O up, Alt up), through
+    // the X server: the box OK opens closes with the keyboard back in the
+    // input box, not on the menu bar, every time.
+    void accessKeyGivesTheKeyboardBack()
+    {
+        if (!windowManagerRuns())
+            QSKIP("the keyboard is handed back by a window manager");
+        ShownWindow s;
+        s.chooseMode(Qt::Key_F4, true);
+        s.enter("12");
+        for (int press = 0; press < 10; ++press) {
+            s.watch.pressButton("OK");
+            // The event loop runs meanwhile, as it does for a user.
+            QProcess xdotool;
+            xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+o")});
+            QTRY_COMPARE(xdotool.state(), QProcess::NotRunning);
+            QCOMPARE(xdotool.exitCode(), 0);
+            QTRY_VERIFY(s.watch.allHandled());
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.input));
+            QTest::qWait(100);  // a late key release has come by now
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.input));
+            QVERIFY(!s.w.menuBar()->activeAction());
+        }
+        QVERIFY(s.clean());
+    }
 };
 
 TAVREL_TEST_MAIN(DesktopTest)

@@ -57,39 +57,50 @@ private slots:
 
     void runsAreAnnounced_data()
     {
-        QTest::addColumn<int>("modeKey");  // 0: stays in Find Factors
+        QTest::addColumn<QString>("listed");  // entered in Find Factors first
+        QTest::addColumn<int>("modeKey");     // 0: stays in Find Factors
         QTest::addColumn<QString>("input");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QStringList>("answers");  // the dialogs the run shows
         QTest::addColumn<QStringList>("heard");    // every announcement after start-up
-        QTest::newRow("factors") << 0 << "36" << false << QStringList{}
+        QTest::newRow("factors") << QString() << 0 << "36" << false << QStringList{}
                                  << QStringList{"11 lines, 1 x 36, 2 x 18, 3 x 12, 4 x 9, 6 x 6, Total Number of "
                                                 "Factors, = 9, Summary:, It is NOT a prime, It is not a palindrome, "
                                                 "It is an EVEN number"};
-        QTest::newRow("multiples") << int(Qt::Key_F3) << "7" << false << QStringList{}
+        QTest::newRow("multiples") << QString() << int(Qt::Key_F3) << "7" << false << QStringList{}
                                    << QStringList{"Find Multiples", "1000 lines, 1 x 7 = 7 … 1000 x 7 = 7000"};
-        QTest::newRow("square root") << int(Qt::Key_F6) << "567" << false << QStringList{}
+        QTest::newRow("square root") << QString() << int(Qt::Key_F6) << "567" << false << QStringList{}
                                      << QStringList{"Square Roots", "2 lines, Square root of 567 is:, 9 x Square "
                                                                     "root of 7"};
-        QTest::newRow("collect") << int(Qt::Key_F4) << "12" << false << QStringList{}
+        QTest::newRow("collect") << QString() << int(Qt::Key_F4) << "12" << false << QStringList{}
                                  << QStringList{"Find GCD/HCF", "Collected 12, 1 number collected"};
         // The message box speaks for itself; the list is as it was.
-        QTest::newRow("gcd") << int(Qt::Key_F4) << "" << true << QStringList{"OK"}
+        QTest::newRow("gcd") << QString() << int(Qt::Key_F4) << "" << true << QStringList{"OK"}
                              << QStringList{"Find GCD/HCF", "Collected 12, 1 number collected"};
-        QTest::newRow("zero") << 0 << "0" << false << QStringList{"OK"} << QStringList{};
-        QTest::newRow("error") << 0 << "1e300" << false << QStringList{} << QStringList{"ERROR! Overflow"};
+        QTest::newRow("zero") << QString() << 0 << "0" << false << QStringList{"OK"} << QStringList{};
+        QTest::newRow("error") << QString() << 0 << "1e300" << false << QStringList{} << QStringList{"ERROR! Overflow"};
+        // Both boxes close before either is heard: the mode and the list
+        // emptied wait together, and both are said.
+        QTest::newRow("mode change clearing the list")
+            << "36" << int(Qt::Key_F3) << "7" << false << QStringList{}
+            << QStringList{"Find Multiples. The list is empty", "1000 lines, 1 x 7 = 7 … 1000 x 7 = 7000"};
     }
     void runsAreAnnounced()
     {
+        QFETCH(QString, listed);
         QFETCH(int, modeKey);
         QFETCH(QString, input);
         QFETCH(bool, ok);
         QFETCH(QStringList, answers);
         QFETCH(QStringList, heard);
         ShownWindow s;
-        qWarning() << "active after" << QAccessible::isActive() << s.w.isActiveWindow();
         QTRY_COMPARE(announced, QStringList{"Find Factors"});  // the mode, as the window comes up
         announced.clear();
+        if (!listed.isEmpty()) {
+            s.enter(listed);
+            QTRY_COMPARE(announced.size(), 1);
+            announced.clear();
+        }
         if (modeKey) {
             s.chooseMode(Qt::Key(modeKey), true);
             QTRY_COMPARE(announced.size(), 1);
@@ -104,6 +115,8 @@ private slots:
             s.enter(input);
         QVERIFY(s.clean());
         QTRY_COMPARE(announced.size(), heard.size());
+        if (heard.isEmpty())
+            QTest::qWait(1500);  // as long as an announcement may wait for the window
         QCOMPARE(announced, heard);
     }
 
@@ -140,6 +153,15 @@ private slots:
         s.key(Qt::Key_E, Qt::ControlModifier);
         QTRY_COMPARE(announced.size(), 3);
         QCOMPARE(announced.last(), QStringLiteral("No line is highlighted"));
+        s.watch.pressButton("Yes");
+        s.key(Qt::Key_L, Qt::ControlModifier);
+        QTRY_COMPARE(announced.size(), 4);
+        QCOMPARE(announced.last(), QStringLiteral("The list is empty"));
+        // Once heard, the announcement leaves the window, so that a review
+        // of the window does not read it as if it were current.
+        auto* announcer = s.w.findChild<QWidget*>(names::kAnnouncer);
+        QTRY_VERIFY_WITH_TIMEOUT(!announcer->isVisible(), 5000);
+        QVERIFY(QAccessible::queryAccessibleInterface(announcer)->state().invisible);
 
         // The line at the caret is the whole text, and so is every piece a
         // screen reader reads it in (it reads by attribute runs).
