@@ -4,18 +4,15 @@
 #include <cstddef>
 
 #include "modes/error_report.h"
+#include "modes/find_factors.h"
 
 namespace tavrel {
 namespace {
 
-// Up to this many lines are read out whole; a longer list is heard by its
-// ends, as a glance down the list would take it in.
+// Up to this many lines are read out whole, about ten seconds at Orca's
+// default rate: a prime's list (7 lines), 36's (11), any square root (2). A
+// longer list is heard by its ends, as a glance down the list would take it in.
 constexpr std::size_t kLinesReadWhole = 12;
-
-// Find Factors closes its list with the count and the summary: "Total Number
-// of Factors", "= n", "Summary:" and three verdicts.
-constexpr std::size_t kFactorsClosingLines = 6;
-constexpr std::string_view kFactorsClosingFirst = "Total Number of Factors";
 
 std::string line(const ResultsList& list, std::size_t index) { return list.line(static_cast<std::ptrdiff_t>(index)); }
 

@@ -11,6 +11,39 @@
 namespace tavrel {
 namespace {
 
+// A command that left the list as it was is not announced: the change count
+// moves with every edit, removals at a place without a line excepted, and
+// with nothing that only reads the list or moves its selection.
+TEST(ResultsList, ChangesCountEveryEditAndNothingElse)
+{
+    struct Step {
+        const char* name;
+        void (*run)(ResultsList&);
+        bool changes;
+    };
+    const Step steps[] = {
+        {"append a line", [](ResultsList& l) { ASSERT_TRUE(l.append("x")); }, true},
+        {"append a run",
+         [](ResultsList& l) {
+             ASSERT_TRUE(l.append(MultiplesRun{7, 1, 1, 1000}));
+         },
+         true},
+        {"select", [](ResultsList& l) { l.setSelectedIndex(3); }, false},
+        {"read", [](ResultsList& l) { static_cast<void>(l.line(500)); }, false},
+        {"remove a line", [](ResultsList& l) { l.remove(500); }, true},
+        {"remove a line of the run's start", [](ResultsList& l) { l.remove(1); }, true},
+        {"remove past the end", [](ResultsList& l) { l.remove(5000); }, false},
+        {"remove before the start", [](ResultsList& l) { l.remove(-1); }, false},
+        {"clear", [](ResultsList& l) { l.clear(); }, true},
+    };
+    ResultsList list;
+    for (const Step& step : steps) {
+        const std::uint64_t before = list.changes();
+        step.run(list);
+        EXPECT_EQ(list.changes() != before, step.changes) << step.name;
+    }
+}
+
 TEST(ResultsList, LinesSelectionAndRemoval)
 {
     ResultsList list;

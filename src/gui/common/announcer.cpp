@@ -57,14 +57,24 @@ void Announcer::announce(const QString& text)
     // Said once the command that said it has finished, so that all it said
     // is heard together: a second announcement cuts the first one short.
     waiting_ = waiting_.isEmpty() ? text : waiting_ + QStringLiteral(". ") + text;
-    QTimer::singleShot(window()->isActiveWindow() ? 0 : kActivationWaitMs, this, &Announcer::speakWaiting);
+    QTimer::singleShot(0, this, &Announcer::speakOnceActive);
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && window()->isActiveWindow())
-        QTimer::singleShot(0, this, &Announcer::speakWaiting);
+        QTimer::singleShot(0, this, &Announcer::speakOnceActive);
     return QWidget::eventFilter(watched, event);
+}
+
+void Announcer::speakOnceActive()
+{
+    if (waiting_.isEmpty())
+        return;
+    if (window()->isActiveWindow())
+        speakWaiting();
+    else  // with no window manager to hand it back, activation may never come
+        QTimer::singleShot(kActivationWaitMs, this, &Announcer::speakWaiting);
 }
 
 void Announcer::speakWaiting()

@@ -7,6 +7,7 @@
 #include <QPrinterInfo>
 
 #include "gui/common/progress_dialog.h"
+#include "gui/common/twips.h"
 #include "gui/common/widget_names.h"
 
 namespace tavrel {
@@ -54,7 +55,7 @@ PrintStatus QtPrinter::begin(const PrintSettings& settings, std::size_t lineCoun
     ascent_ = metrics.ascent();
 
     // The painter's origin is the top left of the printable area.
-    const double margin = settings.margin / 1440.0 * printer_->resolution();
+    const double margin = settings.margin / kTwipsPerInch * printer_->resolution();
     const QRectF page = printer_->pageRect(QPrinter::DevicePixel);
     left_ = margin;
     top_ = margin;
