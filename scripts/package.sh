@@ -1,0 +1,253 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian release check, as a distribution builds and tests the package.
+#
+#   scripts/package.sh            as root on Debian 12: every step below, one
+#                                 line each with its time; results and logs in
+#                                 build-package/
+#   scripts/package.sh --source-check DIR
+#                                 the fast part alone (ctest's debian_source):
+#                                 the source package made from the tree in DIR,
+#                                 and lintian on it
+#
+# 1. source   the orig tarball from the committed tree less debian/ (git
+#             archive: names in a fixed order, the commit's time, owner root) and the source
+#             package (dpkg-source -b)
+# 2. build    sbuild in a clean Debian 12 chroot unpacked afresh from a cached
+#             tarball (made by mmdebstrap from the mirror apt uses here): only
+#             the Build-Depends installed, the whole test suite in dh_auto_test
+# 3. lintian  on the source and the binary .changes, --pedantic --display-info;
+#             an error or a warning fails
+# 4. autopkgtest  debian/tests on the installed package, in a fresh minimal chroot
+# 5. rebuild  the binary package again, another user, umask, time zone, locale,
+#             build path and a clock 400 days ahead; the .deb files must be
+#             byte-identical (diffoscope says why when they are not)
+# 6. install  `apt install ./tavrel_*.deb` in a fresh minimal Debian 12, and the
+#             program started as the desktop's menu starts it
+#
+# The base chroots are kept in /var/cache/tavrel-package (TAVREL_PACKAGE_CACHE)
+# and made again when a week old. Building takes many minutes on two cores;
+# run it under the build lock, e.g.
+#   flock /tmp/tavrel-build.lock nice -n 5 scripts/package.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+top=$PWD
+
+source_name=$(dpkg-parsechangelog -S Source)
+version=$(dpkg-parsechangelog -S Version)
+upstream=${version%-*}
+arch=$(dpkg --print-architecture)
+orig=${source_name}_$upstream.orig.tar.xz
+
+# The orig tarball and the source package in $1, from the committed tree, or
+# from the work tree's tracked files when they hold uncommitted changes.
+make_source() {
+  local out=$1 rev=HEAD
+  if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
+    rev=$(git stash create)
+    echo "uncommitted changes: the source package holds the work tree's tracked files" >&2
+  fi
+  rm -rf "${out:?}/$source_name-$upstream"
+  # debian/ is Debian's, not part of the upstream release.
+  git archive --format=tar --prefix="$source_name-$upstream/" "$rev" -- . ':(exclude)debian' |
+    xz -6 -T1 >"$out/$orig"
+  tar -C "$out" -xf "$out/$orig"
+  git archive --format=tar "$rev" debian | tar -C "$out/$source_name-$upstream" -xf -
+  (cd "$out" && dpkg-source -b "$source_name-$upstream")
+  # The .changes a source upload would carry, orig tarball included.
+  (cd "$out/$source_name-$upstream" && dpkg-genchanges -S -sa -u"$out" >"$out/${source_name}_${version}_source.changes")
+  rm -rf "${out:?}/$source_name-$upstream"
+}
+
+lintian_clean() {  # lintian's whole output on stdout; fails on an error or a warning
+  local status=0 out
+  out=$(lintian --allow-root --pedantic --display-info --fail-on error,warning "$@" 2>&1) || status=$?
+  [ -n "$out" ] && printf '%s\n' "$out"
+  [ $status -eq 0 ] && ! printf '%s\n' "$out" | grep -q '^[EW]: '
+}
+
+if [ "${1:-}" = --source-check ]; then
+  out=$(mkdir -p "$2" && cd "$2" && pwd)
+  rm -rf "${out:?}"/*
+  make_source "$out" >"$out/dpkg-source.log" 2>&1 || { cat "$out/dpkg-source.log"; exit 1; }
+  lintian_clean "$out/${source_name}_${version}_source.changes"
+  exit
+fi
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "run as root: it makes chroots and build users" >&2
+  exit 1
+fi
+
+out=$top/build-package
+cache=${TAVREL_PACKAGE_CACHE:-/var/cache/tavrel-package}
+suite=bookworm
+build_chroot=tavrel-$suite-$arch-buildd  # build-essential, for sbuild
+test_chroot=tavrel-$suite-$arch-minbase   # Essential and apt alone: a fresh Debian
+deb=${source_name}_${version}_$arch.deb
+total_start=$(date +%s)
+
+# One line per step: its name, its time, and where its log is.
+step() {
+  local name=$1 log=$2 start status=0
+  shift 2
+  start=$EPOCHREALTIME
+  "$@" >"$log" 2>&1 || status=$?
+  printf '%-12s %7.1f s  %s  %s\n' "$name" "$(awk "BEGIN { print $EPOCHREALTIME - $start }")" \
+    "$([ $status -eq 0 ] && echo ok || echo "FAILED ($status)")" "${log#"$top"/}"
+  if [ $status -ne 0 ]; then
+    tail -n 40 "$log"
+    exit 1
+  fi
+}
+
+# --- 0. tools and chroots ------------------------------------------------------
+scripts/install-deps.sh package >/dev/null
+rm -rf "$out"
+mkdir -p "$out" "$cache"
+
+# The Debian archives apt already uses here, as sources lines for the chroots.
+mirrors() {
+  apt-get indextargets --format '$(ORIGIN)|deb $(SITE) $(RELEASE) $(COMPONENT)' \
+    'Created-By: Packages' "Architecture: $arch" |
+    awk -F'|' '$1 == "Debian" || $1 == "Debian-Security" { print $2 }' | sort -u
+}
+
+# A chroot tarball, made when missing or a week old; schroot unpacks a fresh
+# copy of it for every session and throws the copy away at the end.
+chroot_tarball() {
+  local name=$1 variant=$2 tarball=$cache/$1.tar
+  if [ ! -s "$tarball" ] || [ -n "$(find "$tarball" -mtime +7)" ]; then
+    local sources=()
+    mapfile -t sources < <(mirrors)
+    [ ${#sources[@]} -gt 0 ] || { echo "no Debian archive in apt's sources" >&2; return 1; }
+    mmdebstrap --variant="$variant" --architectures="$arch" --include=ca-certificates \
+      "$suite" "$tarball.new" "${sources[@]}"
+    mv "$tarball.new" "$tarball"
+  fi
+  cat >/etc/schroot/chroot.d/"$name" <<EOF
+[$name]
+description=Debian $suite $arch ($variant), unpacked afresh for every session
+type=file
+file=$tarball
+groups=root,sbuild
+root-groups=root,sbuild
+profile=sbuild
+EOF
+  echo "$tarball: $(du -h "$tarball" | cut -f1), $(date -u -r "$tarball" +%F)"
+}
+
+# Builders who are not root, as on Debian's build daemons.
+build_user() {
+  if ! id "$1" >/dev/null 2>&1; then
+    useradd --system --create-home --home-dir "$cache/home/$1" --shell /bin/bash "$1"
+  fi
+  sbuild-adduser "$1" >/dev/null 2>&1
+}
+
+prepare() {
+  chroot_tarball "$build_chroot" buildd
+  chroot_tarball "$test_chroot" apt
+  build_user tavrel-build
+  build_user tavrel-rebuild
+}
+step chroots "$out/chroots.log" prepare
+
+# --- 1. source package --------------------------------------------------------
+step source "$out/source.log" make_source "$out"
+
+# --- 2. build in the clean chroot ---------------------------------------------
+# sbuild as $1 in the scratch folder $2, with the sbuild configuration $3,
+# umask $4, then further sbuild options; the results are copied to $2.
+run_sbuild() {
+  local user=$1 dir=$2 config=$3 mask=$4
+  shift 4
+  rm -rf "$dir.work"
+  mkdir -p "$dir" "$dir.work"
+  cp "$out/${source_name}_$version.dsc" "$out/$orig" "$out/${source_name}_$version.debian.tar.xz" "$dir.work/"
+  chown -R "$user:" "$dir.work"
+  local status=0
+  runuser -u "$user" -- env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$cache/home/$user" \
+    USER="$user" LOGNAME="$user" SBUILD_CONFIG="$config" "$@" \
+    sh -c 'umask "$0"; cd "$1" && shift && exec "$@"' "$mask" "$dir.work" \
+    sbuild --chroot="$build_chroot" --dist="$suite" --arch="$arch" --arch-any --no-arch-all \
+    --no-run-lintian --no-run-piuparts --no-run-autopkgtest --purge=always --nolog \
+    "${sbuild_options[@]}" "${source_name}_$version.dsc" || status=$?
+  cp "$dir.work"/*.deb "$dir.work"/*.changes "$dir.work"/*.buildinfo "$dir/" 2>/dev/null || true
+  rm -rf "$dir.work"
+  return $status
+}
+
+printf '$build_environment = { "TZ" => "UTC0" };\n1;\n' >"$out/sbuild-first.conf"
+sbuild_options=(--build-path=/build/tavrel)
+step build "$out/build.log" run_sbuild tavrel-build "$out/build" "$out/sbuild-first.conf" 0022 \
+  LC_ALL=C.UTF-8 LANG=C.UTF-8 DEB_BUILD_OPTIONS=parallel=2
+cp "$out"/build/* "$out/"
+
+# --- 3. lintian ---------------------------------------------------------------
+step lintian "$out/lintian.log" lintian_clean "$out/${source_name}_${version}_source.changes" \
+  "$out/${source_name}_${version}_$arch.changes"
+
+# --- 4. autopkgtest -----------------------------------------------------------
+step autopkgtest "$out/autopkgtest.log" autopkgtest --output-dir="$out/autopkgtest" \
+  "$out/$deb" "$out/${source_name}_$version.dsc" -- schroot "$test_chroot"
+
+# --- 5. a second build, and the bytes compared ---------------------------------
+# Another builder, umask, time zone (UTC+14, which needs no tzdata), locale,
+# build path, and the clock 400 days ahead (libfaketime, preloaded for the
+# build alone). The tests ran in the first build; this one is about the bytes.
+cat >"$out/sbuild-second.conf" <<'EOF'
+$build_environment = {
+  "TZ" => "<+14>-14",
+  "LD_PRELOAD" => "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+  "FAKETIME" => "+400d",
+  "FAKETIME_DONT_FAKE_MONOTONIC" => "1",
+};
+1;
+EOF
+compare() {
+  local status=0 f
+  for f in "$out"/build/*.deb; do
+    if cmp "$f" "$out/rebuild/${f##*/}"; then
+      echo "identical: ${f##*/} $(sha256sum <"$f" | cut -d' ' -f1)"
+    else
+      status=1
+      diffoscope --text "$out/diffoscope-${f##*/}.txt" "$f" "$out/rebuild/${f##*/}" || true
+      echo "DIFFERENT: ${f##*/} (see ${out#"$top"/}/diffoscope-${f##*/}.txt)"
+    fi
+  done
+  [ "$(ls "$out"/build/*.deb | wc -l)" -eq "$(ls "$out"/rebuild/*.deb | wc -l)" ] || status=1
+  return $status
+}
+rebuild() {
+  sbuild_options=(--build-path=/build/another/much/longer/path --profiles=nocheck
+                  --add-depends=libfaketime,locales-all)
+  run_sbuild tavrel-rebuild "$out/rebuild" "$out/sbuild-second.conf" 0002 \
+    LC_ALL=fr_CH.UTF-8 LANG=fr_CH.UTF-8 DEB_BUILD_OPTIONS="nocheck parallel=1"
+  compare
+}
+step rebuild "$out/rebuild.log" rebuild
+
+# --- 6. apt install in a fresh Debian 12 -------------------------------------------
+install_check() {
+  local session
+  session=$(schroot -b -c "$test_chroot")
+  trap 'schroot -e -c "$session"' RETURN
+  schroot -r -c "$session" -u root -d /root -- sh -c 'cat >/root/'"$deb" <"$out/$deb"
+  schroot -r -c "$session" -u root -d /root -- sh -ec '
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    apt install -y ./'"$deb"'
+    tavrel --version
+    # The launcher as the desktop menu runs it: the Exec line of the entry.
+    entry=/usr/share/applications/org.example.Tavrel.desktop
+    exec_line=$(sed -n "s/^Exec=//p" $entry)
+    apt-get install -y -q --no-install-recommends xvfb xauth xdotool >/dev/null
+    xvfb-run -a sh -c "$exec_line & sleep 1; timeout 30 xdotool search --sync --onlyvisible --name \"^Tavrel\" >/dev/null && echo \"$exec_line opened its window\"; kill \$!"
+  '
+}
+step install "$out/install.log" install_check
+
+echo "total        $(($(date +%s) - total_start)) s"
+cd "$out"
+ls -l -- *.dsc *.orig.tar.xz *.debian.tar.xz *.deb | awk '{ printf "%-44s %9d bytes\n", $NF, $5 }'
