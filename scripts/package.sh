@@ -11,8 +11,8 @@
 #                                 and lintian on it
 #
 # 1. source   the orig tarball from the committed tree less debian/ (git
-#             archive: names in a fixed order, the commit's time, owner root) and the source
-#             package (dpkg-source -b)
+#             archive: names in a fixed order, the commit's time, owner
+#             root) and the source package (dpkg-source -b)
 # 2. build    sbuild in a clean Debian 12 chroot unpacked afresh from a cached
 #             tarball (made by mmdebstrap from the mirror apt uses here): only
 #             the Build-Depends installed, the whole test suite in dh_auto_test
@@ -121,9 +121,9 @@ chroot_tarball() {
     local sources=()
     mapfile -t sources < <(mirrors)
     [ ${#sources[@]} -gt 0 ] || { echo "no Debian archive in apt's sources" >&2; return 1; }
-    mmdebstrap --variant="$variant" --architectures="$arch" --include=ca-certificates \
-      "$suite" "$tarball.new" "${sources[@]}"
-    mv "$tarball.new" "$tarball"
+    mmdebstrap --variant="$variant" --architectures="$arch" --format=tar \
+      "$suite" "$cache/$name.new.tar" "${sources[@]}"
+    mv "$cache/$name.new.tar" "$tarball"
   fi
   cat >/etc/schroot/chroot.d/"$name" <<EOF
 [$name]
@@ -140,6 +140,7 @@ EOF
 # Builders who are not root, as on Debian's build daemons.
 build_user() {
   if ! id "$1" >/dev/null 2>&1; then
+    mkdir -p "$cache/home"
     useradd --system --create-home --home-dir "$cache/home/$1" --shell /bin/bash "$1"
   fi
   sbuild-adduser "$1" >/dev/null 2>&1
