@@ -5,6 +5,10 @@
 #   scripts/package.sh            as root on Debian 12: every step below, one
 #                                 line each with its time; results and logs in
 #                                 build-package/
+#   scripts/package.sh --from STEP
+#                                 the steps from STEP on (lintian, autopkgtest,
+#                                 rebuild or install), on the results of an
+#                                 earlier run in build-package/
 #   scripts/package.sh --source-check DIR
 #                                 the fast part alone (ctest's debian_source):
 #                                 the source package made from the tree in DIR,
@@ -59,11 +63,16 @@ make_source() {
   rm -rf "${out:?}/$source_name-$upstream"
 }
 
-lintian_clean() {  # lintian's whole output on stdout; fails on an error or a warning
-  local status=0 out
-  out=$(lintian --allow-root --pedantic --display-info --fail-on error,warning "$@" 2>&1) || status=$?
-  [ -n "$out" ] && printf '%s\n' "$out"
-  [ $status -eq 0 ] && ! printf '%s\n' "$out" | grep -q '^[EW]: '
+# lintian's whole output on stdout; an error or a warning fails, but one.
+# An initial upload closes the bug that announced the intent to package
+# (ITP); until that bug is filed its number cannot be in debian/changelog, so
+# initial-upload-closes-no-bugs is shown and does not fail the check.
+lintian_clean() {
+  local status=0 out blocking
+  out=$(lintian --allow-root --pedantic --display-info "$@" 2>&1) || status=$?
+  [ -z "$out" ] || printf '%s\n' "$out"
+  blocking=$(printf '%s\n' "$out" | grep '^[EW]: ' | grep -v ': initial-upload-closes-no-bugs ' || true)
+  [ $status -eq 0 ] && [ -z "$blocking" ]
 }
 
 if [ "${1:-}" = --source-check ]; then
@@ -80,6 +89,15 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 out=$top/build-package
+from=source
+if [ "${1:-}" = --from ]; then from=$2; fi
+steps=" source build lintian autopkgtest rebuild install "
+case $steps in *" $from "*) ;; *) echo "no step $from:$steps" >&2; exit 2 ;; esac
+# Whether step $1 is to run: it is $from or comes after it.
+wanted() {
+  local before=${steps%%" $from "*}
+  case $before in *" $1 "*) return 1 ;; esac
+}
 cache=${TAVREL_PACKAGE_CACHE:-/var/cache/tavrel-package}
 suite=bookworm
 build_chroot=tavrel-$suite-$arch-buildd  # build-essential, for sbuild
@@ -91,6 +109,10 @@ total_start=$(date +%s)
 step() {
   local name=$1 log=$2 start status=0
   shift 2
+  if [ "$name" != chroots ] && ! wanted "$name"; then
+    printf '%-12s %9s  %s\n' "$name" "-" "from the last run"
+    return
+  fi
   start=$EPOCHREALTIME
   "$@" >"$log" 2>&1 || status=$?
   printf '%-12s %7.1f s  %s  %s\n' "$name" "$(awk "BEGIN { print $EPOCHREALTIME - $start }")" \
@@ -103,7 +125,7 @@ step() {
 
 # --- 0. tools and chroots ------------------------------------------------------
 scripts/install-deps.sh package >/dev/null
-rm -rf "$out"
+if [ "$from" = source ]; then rm -rf "$out"; fi
 mkdir -p "$out" "$cache"
 
 # The Debian archives apt already uses here, as sources lines for the chroots.
@@ -183,7 +205,7 @@ printf '$build_environment = { "TZ" => "UTC0" };\n1;\n' >"$out/sbuild-first.conf
 sbuild_options=(--build-path=/build/tavrel)
 step build "$out/build.log" run_sbuild tavrel-build "$out/build" "$out/sbuild-first.conf" 0022 \
   LC_ALL=C.UTF-8 LANG=C.UTF-8 DEB_BUILD_OPTIONS=parallel=2
-cp "$out"/build/* "$out/"
+if wanted build; then cp "$out"/build/* "$out/"; fi
 
 # --- 3. lintian ---------------------------------------------------------------
 step lintian "$out/lintian.log" lintian_clean "$out/${source_name}_${version}_source.changes" \
