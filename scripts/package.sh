@@ -22,7 +22,8 @@
 #             the Build-Depends installed, the whole test suite in dh_auto_test
 # 3. lintian  on the source and the binary .changes, --pedantic --display-info;
 #             an error or a warning fails
-# 4. autopkgtest  debian/tests on the installed package, in a fresh minimal chroot
+# 4. autopkgtest  debian/tests on the installed package, in a fresh minimal
+#             chroot brought up to date first (apt-get update, upgrade)
 # 5. rebuild  the binary package again, another user, umask, time zone, locale,
 #             build path and a clock 400 days ahead; the .deb files must be
 #             byte-identical (diffoscope says why when they are not)
@@ -95,7 +96,7 @@ steps=" source build lintian autopkgtest rebuild install "
 case $steps in *" $from "*) ;; *) echo "no step $from:$steps" >&2; exit 2 ;; esac
 # Whether step $1 is to run: it is $from or comes after it.
 wanted() {
-  local before=${steps%%" $from "*}
+  local before="${steps%%" $from "*} "
   case $before in *" $1 "*) return 1 ;; esac
 }
 cache=${TAVREL_PACKAGE_CACHE:-/var/cache/tavrel-package}
@@ -212,7 +213,8 @@ step lintian "$out/lintian.log" lintian_clean "$out/${source_name}_${version}_so
   "$out/${source_name}_${version}_$arch.changes"
 
 # --- 4. autopkgtest -----------------------------------------------------------
-step autopkgtest "$out/autopkgtest.log" autopkgtest --output-dir="$out/autopkgtest" \
+rm -rf "$out/autopkgtest"
+step autopkgtest "$out/autopkgtest.log" autopkgtest --apt-upgrade --output-dir="$out/autopkgtest" \
   "$out/$deb" "$out/${source_name}_$version.dsc" -- schroot "$test_chroot"
 
 # --- 5. a second build, and the bytes compared ---------------------------------
