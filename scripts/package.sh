@@ -202,10 +202,11 @@ run_sbuild() {
   return $status
 }
 
-printf '$build_environment = { "TZ" => "UTC0" };\n1;\n' >"$out/sbuild-first.conf"
+printf '$build_environment = { "TZ" => "UTC0", "LC_ALL" => "C.UTF-8", "LANG" => "C.UTF-8" };\n1;\n' \
+  >"$out/sbuild-first.conf"
 sbuild_options=(--build-path=/build/tavrel)
 step build "$out/build.log" run_sbuild tavrel-build "$out/build" "$out/sbuild-first.conf" 0022 \
-  LC_ALL=C.UTF-8 LANG=C.UTF-8 DEB_BUILD_OPTIONS=parallel=2
+  DEB_BUILD_OPTIONS=parallel=2
 if wanted build; then cp "$out"/build/* "$out/"; fi
 
 # --- 3. lintian ---------------------------------------------------------------
@@ -224,6 +225,8 @@ step autopkgtest "$out/autopkgtest.log" autopkgtest --apt-upgrade --output-dir="
 cat >"$out/sbuild-second.conf" <<'EOF'
 $build_environment = {
   "TZ" => "<+14>-14",
+  "LC_ALL" => "fr_CH.UTF-8",
+  "LANG" => "fr_CH.UTF-8",
   "LD_PRELOAD" => "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
   "FAKETIME" => "+400d",
   "FAKETIME_DONT_FAKE_MONOTONIC" => "1",
@@ -248,28 +251,29 @@ rebuild() {
   sbuild_options=(--build-path=/build/another/much/longer/path --profiles=nocheck
                   --add-depends=libfaketime,locales-all)
   run_sbuild tavrel-rebuild "$out/rebuild" "$out/sbuild-second.conf" 0002 \
-    LC_ALL=fr_CH.UTF-8 LANG=fr_CH.UTF-8 DEB_BUILD_OPTIONS="nocheck parallel=1"
+    DEB_BUILD_OPTIONS="nocheck parallel=1"
   compare
 }
 step rebuild "$out/rebuild.log" rebuild
 
 # --- 6. apt install in a fresh Debian 12 -------------------------------------------
 install_check() {
-  local session
+  local session status=0
   session=$(schroot -b -c "$test_chroot")
-  trap 'schroot -e -c "$session"' RETURN
-  schroot -r -c "$session" -u root -d /root -- sh -c 'cat >/root/'"$deb" <"$out/$deb"
+  schroot -r -c "$session" -u root -d /root -- sh -c "cat >/root/$deb" <"$out/$deb" &&
   schroot -r -c "$session" -u root -d /root -- sh -ec '
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -q
     apt install -y ./'"$deb"'
     tavrel --version
     # The launcher as the desktop menu runs it: the Exec line of the entry.
-    entry=/usr/share/applications/org.example.Tavrel.desktop
-    exec_line=$(sed -n "s/^Exec=//p" $entry)
+    exec_line=$(sed -n "s/^Exec=//p" /usr/share/applications/org.example.Tavrel.desktop)
     apt-get install -y -q --no-install-recommends xvfb xauth xdotool >/dev/null
-    xvfb-run -a sh -c "$exec_line & sleep 1; timeout 30 xdotool search --sync --onlyvisible --name \"^Tavrel\" >/dev/null && echo \"$exec_line opened its window\"; kill \$!"
-  '
+    xvfb-run -a sh -ec "$exec_line & timeout 30 xdotool search --sync --onlyvisible --name ^Tavrel >/dev/null; kill \$!"
+    echo "the menu entry ($exec_line) opened the window"
+  ' || status=$?
+  schroot -e -c "$session"
+  return $status
 }
 step install "$out/install.log" install_check
 
