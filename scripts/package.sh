@@ -31,10 +31,11 @@
 #             program started as the desktop's menu starts it
 #
 # The base chroots are kept in /var/cache/tavrel-package (TAVREL_PACKAGE_CACHE)
-# and made again when a week old. Building takes many minutes on two cores;
-# run it under the build lock, e.g.
+# and made again when a week old. The whole check takes about eight minutes on
+# two cores once they are; run it under the build lock, e.g.
 #   flock /tmp/tavrel-build.lock nice -n 5 scripts/package.sh
 set -euo pipefail
+export LC_ALL=C.UTF-8  # the builds set their own; this keeps the steps' times in C's digits
 cd "$(dirname "$0")/.."
 top=$PWD
 
@@ -220,17 +221,20 @@ step autopkgtest "$out/autopkgtest.log" autopkgtest --apt-upgrade --output-dir="
 
 # --- 5. a second build, and the bytes compared ---------------------------------
 # Another builder, umask, time zone (UTC+14, which needs no tzdata), locale,
-# build path, and the clock 400 days ahead (libfaketime, preloaded for the
-# build alone). The tests ran in the first build; this one is about the bytes.
+# build path, and the clock 400 days ahead: faketime, put in front of
+# dpkg-buildpackage inside the chroot (LD_PRELOAD does not pass schroot,
+# which is setuid). dpkg-buildpackage --sanitize-env, which sbuild calls,
+# sets the umask back to 0022, as it does on Debian's build daemons. The tests
+# ran in the first build; this one is about the bytes.
 cat >"$out/sbuild-second.conf" <<'EOF'
-$build_environment = {
-  "TZ" => "<+14>-14",
-  "LC_ALL" => "fr_CH.UTF-8",
-  "LANG" => "fr_CH.UTF-8",
-  "LD_PRELOAD" => "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
-  "FAKETIME" => "+400d",
-  "FAKETIME_DONT_FAKE_MONOTONIC" => "1",
-};
+$build_environment = { "TZ" => "<+14>-14", "LC_ALL" => "fr_CH.UTF-8", "LANG" => "fr_CH.UTF-8" };
+$external_commands = { "chroot-setup-commands" => [ [ "sh", "-c", q{cat >/usr/libexec/faketime-400d <<'END'
+#!/bin/sh
+echo "the build's clock: $(faketime -f +400d date -u '+%F %T UTC'); the real one: $(date -u '+%F %T UTC')"
+exec faketime -f --exclude-monotonic +400d "$@"
+END
+chmod 755 /usr/libexec/faketime-400d} ] ] };
+$build_env_cmnd = "/usr/libexec/faketime-400d";
 1;
 EOF
 compare() {
@@ -249,7 +253,7 @@ compare() {
 }
 rebuild() {
   sbuild_options=(--build-path=/build/another/much/longer/path --profiles=nocheck
-                  --add-depends=libfaketime,locales-all)
+                  --add-depends=faketime,locales-all)
   run_sbuild tavrel-rebuild "$out/rebuild" "$out/sbuild-second.conf" 0002 \
     DEB_BUILD_OPTIONS="nocheck parallel=1"
   compare
