@@ -215,9 +215,12 @@ step lintian "$out/lintian.log" lintian_clean "$out/${source_name}_${version}_so
   "$out/${source_name}_${version}_$arch.changes"
 
 # --- 4. autopkgtest -----------------------------------------------------------
-rm -rf "$out/autopkgtest"
-step autopkgtest "$out/autopkgtest.log" autopkgtest --apt-upgrade --output-dir="$out/autopkgtest" \
-  "$out/$deb" "$out/${source_name}_$version.dsc" -- schroot "$test_chroot"
+run_autopkgtest() {
+  rm -rf "$out/autopkgtest"
+  autopkgtest --apt-upgrade --output-dir="$out/autopkgtest" \
+    "$out/$deb" "$out/${source_name}_$version.dsc" -- schroot "$test_chroot"
+}
+step autopkgtest "$out/autopkgtest.log" run_autopkgtest
 
 # --- 5. a second build, and the bytes compared ---------------------------------
 # Another builder, umask, time zone (UTC+14, which needs no tzdata), locale,
