@@ -54,11 +54,12 @@ make_source() {
     echo "uncommitted changes: the source package holds the work tree's tracked files" >&2
   fi
   rm -rf "${out:?}/$source_name-$upstream"
-  # debian/ is Debian's, not part of the upstream release.
-  git archive --format=tar --prefix="$source_name-$upstream/" "$rev" -- . ':(exclude)debian' |
+  # debian/ is Debian's, not part of the upstream release. The modes are
+  # pinned, not taken from git's configuration (tar.umask).
+  git -c tar.umask=0022 archive --format=tar --prefix="$source_name-$upstream/" "$rev" -- . ':(exclude)debian' |
     xz -6 -T1 >"$out/$orig"
   tar -C "$out" -xf "$out/$orig"
-  git archive --format=tar "$rev" debian | tar -C "$out/$source_name-$upstream" -xf -
+  git -c tar.umask=0022 archive --format=tar "$rev" debian | tar -C "$out/$source_name-$upstream" -xf -
   (cd "$out" && dpkg-source -b "$source_name-$upstream")
   # The .changes a source upload would carry, orig tarball included.
   (cd "$out/$source_name-$upstream" && dpkg-genchanges -S -sa -u"$out" >"$out/${source_name}_${version}_source.changes")
