@@ -23,7 +23,7 @@ test_packages=(
   weston qt6-wayland
   poppler-utils
   cups cups-client printer-driver-cups-pdf
-  desktop-file-utils appstream dpkg-dev file lintian
+  desktop-file-utils appstream dpkg-dev lintian
   locales git
 )
 package_packages=(
