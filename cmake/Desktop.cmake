@@ -66,7 +66,7 @@ if(TAVREL_TESTS)
     tavrel_find_test_tool(LINTIAN lintian lintian debian_source)
     if(DPKG_SOURCE AND LINTIAN)
       add_test(NAME debian_source
-               COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/scripts/package.sh --source-check
+               COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/scripts/package.sh --source-check
                        ${CMAKE_BINARY_DIR}/debian-source-check)
       set_tests_properties(debian_source PROPERTIES TIMEOUT 120)
     endif()
