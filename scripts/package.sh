@@ -31,8 +31,8 @@
 #             program started as the desktop's menu starts it
 #
 # The base chroots are kept in /var/cache/tavrel-package (TAVREL_PACKAGE_CACHE)
-# and made again when a week old. The whole check takes about eight minutes on
-# two cores once they are; run it under the build lock, e.g.
+# and made again when a week old. The whole check takes about nine minutes on
+# two cores; run it under the build lock, e.g.
 #   flock /tmp/tavrel-build.lock nice -n 5 scripts/package.sh
 set -euo pipefail
 export LC_ALL=C.UTF-8  # the builds set their own; this keeps the steps' times in C's digits
