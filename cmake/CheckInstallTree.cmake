@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that the tree holds the
 # program, its desktop integration under the one id, its manual page, and
-# its copyright and changelog.
+# its licence and changelog.
 # Usage: cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -P CheckInstallTree.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -19,7 +19,7 @@ set(expected
     share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/man/man1/tavrel.1.gz
-    share/doc/tavrel/copyright
+    share/doc/tavrel/COPYING
     share/doc/tavrel/changelog.gz)
 foreach(size 16 32 48 64 128)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)

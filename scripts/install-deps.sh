@@ -6,6 +6,9 @@
 #   scripts/install-deps.sh test   that, plus the tests, the benchmarks, the
 #                                  fuzz targets, the print queue and the
 #                                  package checks (scripts/test.sh)
+#   scripts/install-deps.sh package  the Debian release check (scripts/package.sh):
+#                                  the chroot build, lintian, autopkgtest and the
+#                                  comparison of two builds
 set -euo pipefail
 
 run_packages=(
@@ -20,14 +23,19 @@ test_packages=(
   weston qt6-wayland
   poppler-utils
   cups cups-client printer-driver-cups-pdf
-  desktop-file-utils appstream dpkg-dev file lintian
-  locales
+  desktop-file-utils appstream dpkg-dev lintian
+  locales git
+)
+package_packages=(
+  dpkg-dev git lintian xz-utils
+  mmdebstrap sbuild schroot autopkgtest diffoscope-minimal
 )
 
 case ${1:-test} in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  package) packages=("${package_packages[@]}") ;;
+  *) echo "usage: $0 run|test|package" >&2; exit 2 ;;
 esac
 
 missing=()
