@@ -16,8 +16,10 @@ W* named(W* widget, const char* name)
 }
 
 // The same, with the name a screen reader announces, for a control that
-// shows no text of its own. A label or a button is left to Qt, which
-// announces the text it shows and follows it when the text changes.
+// shows no text of its own. A label or a button is best left to Qt, which
+// announces the text it shows and follows it when the text changes; where
+// a screen reader needs more, the window names it there (the about window's
+// version label and website button).
 template <class W>
 W* named(W* widget, const char* name, const QString& accessibleName)
 {

@@ -98,6 +98,8 @@ void ResultsView::updateGeometries()
     vertical->setPageStep(shown);
     vertical->setRange(0, std::max(0, rowCount() - shown));
     QScrollBar* horizontal = horizontalScrollBar();
+    // An arrow of the scroll bar moves two characters: one at a time, the
+    // widest lines (some fifty characters) would take fifty clicks to cross.
     horizontal->setSingleStep(std::max(1, fontMetrics().averageCharWidth() * 2));
     horizontal->setPageStep(viewport()->width());
     horizontal->setRange(0, std::max(0, contentWidth_ - viewport()->width()));

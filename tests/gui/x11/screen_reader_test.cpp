@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader is given, on a real X11 display: each accessibility
-// event the window sends as AT-SPI would carry it, and the accessible text of
-// the controls a screen reader reads.
+// What a screen reader is given, on a real X11 display with the accessibility
+// bus running: each accessibility event as the window hands it to Qt's
+// AT-SPI bridge (the handler installed here takes them in the bridge's place,
+// so the bus itself carries none), and the accessible text of the controls a
+// screen reader reads, asked as the bridge asks it.
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QSignalSpy>
