@@ -24,6 +24,7 @@ struct ModeRow {
     int functionKey;           // the menu item's shortcut: 2 is F2
     ModeAction enter;          // Enter in the input box; nullptr: nothing
     ModeAction ok;             // the OK button; nullptr: nothing
+    const char* actionName;    // what automation finds its menu item by
 };
 
 // Every mode, in the Mode menu's order. The menu, the Enter/OK dispatch, mode
@@ -31,12 +32,12 @@ struct ModeRow {
 // row here plus its own files. A mode with nothing to run on Enter or OK is
 // shown but cannot be chosen.
 inline constexpr std::array kModeTable = {
-    ModeRow{Mode::Factors, "Find Factors", 2, findFactors, findFactors},
-    ModeRow{Mode::Multiples, "Find Multiples", 3, findMultiples, findMultiples},
+    ModeRow{Mode::Factors, "Find Factors", 2, findFactors, findFactors, "findFactors"},
+    ModeRow{Mode::Multiples, "Find Multiples", 3, findMultiples, findMultiples, "findMultiples"},
     // Enter gathers the numbers in the list; OK works on all of them.
-    ModeRow{Mode::GcdHcf, "Find GCD/HCF", 4, collectNumber, findGcdHcf},
-    ModeRow{Mode::Lcm, "Find LCM", 5, nullptr, nullptr},
-    ModeRow{Mode::SquareRoots, "Square Roots", 6, squareRoots, squareRoots},
+    ModeRow{Mode::GcdHcf, "Find GCD/HCF", 4, collectNumber, findGcdHcf, "findGcdHcf"},
+    ModeRow{Mode::Lcm, "Find LCM", 5, nullptr, nullptr, "findLcm"},
+    ModeRow{Mode::SquareRoots, "Square Roots", 6, squareRoots, squareRoots, "squareRoots"},
 };
 
 // Two rows for one mode or one key would leave one of them unreachable.

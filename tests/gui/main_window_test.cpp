@@ -8,6 +8,7 @@
 #include "gui/common/twips.h"
 #include "gui/common/announcer.h"
 #include "gui/support/shown_window.h"
+#include "modes/mode_table.h"
 #include "gui/support/test_main.h"
 
 using namespace tavrel;
@@ -21,7 +22,8 @@ private slots:
         ShownWindow s;
         QCOMPARE(s.w.windowTitle(), QStringLiteral("Tavrel VI"));
         QCOMPARE(s.modeLabel->text(), QStringLiteral("Find Factors"));
-        QCOMPARE(s.modeLabel->toolTip(), QStringLiteral("Double-click here to generate random number (or press Ctrl+R)"));
+        QCOMPARE(s.modeLabel->toolTip(),
+                 QStringLiteral("Double-click here to generate random number (or press Ctrl+R)"));
         QCOMPARE(s.input->toolTip(), QStringLiteral("Input"));
         QCOMPARE(s.input->font().family(), QStringLiteral("Arial"));
         QVERIFY(s.input->font().bold());
@@ -56,16 +58,16 @@ private slots:
                                     << "Ctrl+T" << true << false;
         QTest::newRow(names::kHelp) << "&Help"
                                     << "F1" << true << false;
-        QTest::newRow(names::kModeActions[0]) << "Find Factors"
-                                              << "F2" << true << true;
-        QTest::newRow(names::kModeActions[1]) << "Find Multiples"
-                                              << "F3" << true << false;
-        QTest::newRow(names::kModeActions[2]) << "Find GCD/HCF"
-                                              << "F4" << true << false;
-        QTest::newRow(names::kModeActions[3]) << "Find LCM"
-                                              << "F5" << false << false;
-        QTest::newRow(names::kModeActions[4]) << "Square Roots"
-                                              << "F6" << true << false;
+        QTest::newRow(kModeTable[0].actionName) << "Find Factors"
+                                                << "F2" << true << true;
+        QTest::newRow(kModeTable[1].actionName) << "Find Multiples"
+                                                << "F3" << true << false;
+        QTest::newRow(kModeTable[2].actionName) << "Find GCD/HCF"
+                                                << "F4" << true << false;
+        QTest::newRow(kModeTable[3].actionName) << "Find LCM"
+                                                << "F5" << false << false;
+        QTest::newRow(kModeTable[4].actionName) << "Square Roots"
+                                                << "F6" << true << false;
         QTest::newRow(names::kCopySelectedEntry) << "Copy selected &entry"
                                                  << "Ctrl+E" << true << false;
         QTest::newRow(names::kDeleteSelectedEntry) << "&Delete selected entry"
@@ -169,8 +171,8 @@ private slots:
         QCOMPARE(question, QStringLiteral("Confirm change mode from 'Find Factors' to 'Find GCD/HCF' ?"));
         QCOMPARE(questionTitle, QStringLiteral("Confirm change mode?"));
         QCOMPARE(s.w.settings().mode, Mode::Factors);
-        QVERIFY(s.action(names::kModeActions[0])->isChecked());
-        QVERIFY(!s.action(names::kModeActions[2])->isChecked());
+        QVERIFY(s.action(kModeTable[0].actionName)->isChecked());
+        QVERIFY(!s.action(kModeTable[2].actionName)->isChecked());
         QCOMPARE(s.modeLabel->text(), QStringLiteral("Find Factors"));
 
         s.watch.pressButton("Yes");
@@ -183,8 +185,8 @@ private slots:
         QCOMPARE(s.w.settings().mode, Mode::GcdHcf);
         QCOMPARE(labelWhileAsked, QStringLiteral("Find GCD/HCF"));
         QCOMPARE(clearTitle, QStringLiteral("Clear list box?"));
-        QVERIFY(s.action(names::kModeActions[2])->isChecked());
-        QVERIFY(!s.action(names::kModeActions[0])->isChecked());
+        QVERIFY(s.action(kModeTable[2].actionName)->isChecked());
+        QVERIFY(!s.action(kModeTable[0].actionName)->isChecked());
         QCOMPARE(s.w.list().count(), 11u);
 
         // The ticked mode asks nothing.
@@ -200,7 +202,7 @@ private slots:
     {
         ShownWindow s;
         s.key(Qt::Key_F5);
-        s.action(names::kModeActions[3])->trigger();
+        s.action(kModeTable[3].actionName)->trigger();
         QTest::qWait(50);
         QCOMPARE(s.w.settings().mode, Mode::Factors);
         QVERIFY(s.watch.unexpected().isEmpty());
@@ -245,8 +247,9 @@ private slots:
             else if (way == "Ctrl+R")
                 QTest::keyClick(from, Qt::Key_R, Qt::ControlModifier);
             else
-                QAccessible::queryAccessibleInterface(s.modeLabel)->actionInterface()->doAction(
-                    QAccessibleActionInterface::pressAction());
+                QAccessible::queryAccessibleInterface(s.modeLabel)
+                    ->actionInterface()
+                    ->doAction(QAccessibleActionInterface::pressAction());
             bool ok = false;
             const int n = s.input->text().toInt(&ok);
             QVERIFY(ok);

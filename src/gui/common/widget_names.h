@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
-
-#include "modes/mode_table.h"
-
 // The names the windows give their parts (objectNames): what automation and
 // the tests find them by. Both the windows and the tests take them from here,
 // so a mistyped name fails to compile rather than finding nothing.
@@ -38,9 +34,7 @@ inline constexpr char kSetMultiples[] = "setMultiples";
 // A command on no menu: the mode label's random number, by its key.
 inline constexpr char kRandomNumber[] = "randomNumber";
 
-// The Mode menu's items, in the table of modes' order.
-inline constexpr std::array<const char*, kModeTable.size()> kModeActions = {"findFactors", "findMultiples",
-                                                                            "findGcdHcf", "findLcm", "squareRoots"};
+// The Mode menu's items are named in the table of modes (actionName).
 
 // The about window and its parts.
 inline constexpr char kAboutWindow[] = "aboutWindow";

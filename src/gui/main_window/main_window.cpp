@@ -253,7 +253,7 @@ void MainWindow::buildMenus()
         const ModeRow& row = kModeTable[position];
         QAction* a = command(modeMenu, "", QString::fromUtf8(row.caption),
                              QKeySequence(Qt::Key_F1 + (row.functionKey - 1)), nullptr);
-        a->setObjectName(QLatin1String(names::kModeActions[position]));
+        a->setObjectName(QLatin1String(row.actionName));
         a->setCheckable(true);
         a->setEnabled(isSelectable(row.mode));
         connect(a, &QAction::triggered, this, [this, mode = row.mode] { chooseMode(mode); });

@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "gui/support/shown_window.h"
+#include "modes/mode_table.h"
 #include "gui/support/test_main.h"
 
 using tavrel::testing::ShownWindow;
@@ -47,7 +48,7 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::newRow("main window") << QString();
         QTest::newRow("about window") << QString(tavrel::names::kHelp);
-        QTest::newRow("message box") << QString(tavrel::names::kModeActions[1]);  // asks whether to change the mode
+        QTest::newRow("message box") << QString(tavrel::kModeTable[1].actionName);  // asks whether to change the mode
     }
     void maximiseKeepsTheDesignedSize()
     {

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 
 #include "gui/support/shown_window.h"
+#include "modes/mode_table.h"
 #include "gui/support/test_main.h"
 
 using namespace tavrel;
@@ -23,10 +24,10 @@ private slots:
         QTest::newRow("Ctrl+M") << names::kMinimize << QStringList{};
         QTest::newRow("Ctrl+T") << names::kExit << QStringList{};
         QTest::newRow("F1") << names::kHelp << QStringList{};
-        QTest::newRow("F2") << names::kModeActions[0] << QStringList{};  // already the mode
-        QTest::newRow("F3") << names::kModeActions[1] << QStringList{"No"};
-        QTest::newRow("F4") << names::kModeActions[2] << QStringList{"No"};
-        QTest::newRow("F6") << names::kModeActions[4] << QStringList{"No"};
+        QTest::newRow("F2") << kModeTable[0].actionName << QStringList{};  // already the mode
+        QTest::newRow("F3") << kModeTable[1].actionName << QStringList{"No"};
+        QTest::newRow("F4") << kModeTable[2].actionName << QStringList{"No"};
+        QTest::newRow("F6") << kModeTable[4].actionName << QStringList{"No"};
         QTest::newRow("Shift+F1") << names::kDefineRanges << QStringList{"Cancel"};
         QTest::newRow("Shift+F2") << names::kSetMultiples << QStringList{"=1000", "=1"};
     }
