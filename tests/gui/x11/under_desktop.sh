@@ -31,7 +31,11 @@ log=$session/compositor.log
 # the session's own stands in for it.
 dbus-daemon --session --nofork --address="unix:path=$run/system_bus" >/dev/null 2>&1 &
 system_bus=$!
+for _ in $(seq 50); do [ -S "$run/system_bus" ] && break; sleep 0.1; done
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$run/system_bus"
+
+# Whether a compositor that has been starting since $1 (date +%s) may still.
+in_time() { [ $(($(date +%s) - $1)) -lt 15 ] && kill -0 "$compositor" 2>/dev/null; }
 
 eval_in_shell() {
   timeout 5 gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
@@ -42,9 +46,9 @@ start_gnome() {
   XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome XDG_SESSION_TYPE=wayland \
     gnome-shell --headless --virtual-monitor 1280x800 --wayland --unsafe-mode >>"$log" 2>&1 &
   compositor=$!
-  for _ in $(seq 100); do
-    [ "$(eval_in_shell 'Main.layoutManager._startingUp')" = "(true, 'false')" ] && break
-    kill -0 "$compositor" 2>/dev/null || return 1
+  since=$(date +%s)
+  until [ "$(eval_in_shell 'Main.layoutManager._startingUp')" = "(true, 'false')" ]; do
+    in_time "$since" || return 1
     sleep 0.1
   done
   # It starts in the overview, with a notice that the screen lock is off.
@@ -69,12 +73,11 @@ start_kwin() {
   XDG_CURRENT_DESKTOP=KDE "$session/kwin_wayland" --virtual --xwayland --width 1280 --height 800 --no-lockscreen \
     "$session/note-env.sh" >>"$log" 2>&1 &
   compositor=$!
-  for _ in $(seq 100); do
-    [ -s "$session/env" ] && break
-    kill -0 "$compositor" 2>/dev/null || return 1
+  since=$(date +%s)
+  until [ -s "$session/env" ]; do
+    in_time "$since" || return 1
     sleep 0.1
   done
-  [ -s "$session/env" ] || return 1
   set -a
   . "$session/env"
   set +a
