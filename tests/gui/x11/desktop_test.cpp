@@ -337,12 +337,14 @@ private slots:
         QWidget* about = s.w.aboutWindow();
         QVERIFY(QTest::qWaitForWindowExposed(about));
         QTRY_VERIFY(about->frameGeometry() != about->geometry());
+        // Under KWin, Qt's first measure of a new window's frame can be far
+        // off (1163 x 1149 around a 436 x 454 window): judged once settled.
+        QTRY_VERIFY2(screen.contains(about->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 beyond the screen")
+                                                                             .arg(about->frameGeometry().x())
+                                                                             .arg(about->frameGeometry().y())
+                                                                             .arg(about->frameGeometry().width())
+                                                                             .arg(about->frameGeometry().height())));
         const QRect frame = about->frameGeometry();
-        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4 beyond the screen")
-                                                        .arg(frame.x())
-                                                        .arg(frame.y())
-                                                        .arg(frame.width())
-                                                        .arg(frame.height())));
         // Beside the main window and level with its top, or moved no further than needed.
         const QPoint designed(screen.left() + s.w.frameGeometry().width(), top);
         const QPoint expected(std::min(designed.x(), screen.right() + 1 - frame.width()),
