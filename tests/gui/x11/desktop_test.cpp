@@ -65,20 +65,6 @@ QString platformOf(qint64 pid)
     return {};
 }
 
-// A window's frame as the window manager has it. Under KWin, Qt's measure
-// of a window's frame taken as the window is framed can be far off (1163 x
-// 1149 around a 436 x 454 window), and Qt does not take it again.
-QRect frameOf(const QWidget* window)
-{
-    // left, right, top, bottom
-    const QStringList extents =
-        windowProperty(window, "_NET_FRAME_EXTENTS").section(QLatin1Char('='), 1).split(QLatin1Char(','));
-    if (extents.size() != 4)
-        return window->frameGeometry();
-    return window->geometry().marginsAdded(
-        QMargins(extents[0].toInt(), extents[2].toInt(), extents[1].toInt(), extents[3].toInt()));
-}
-
 bool windowManagerRuns()
 {
     QProcess xprop;
@@ -342,23 +328,23 @@ private slots:
             QSKIP("frames come from a window manager");
         ShownWindow s;
         const QRect screen = s.w.screen()->availableGeometry();
-        QTRY_VERIFY(frameOf(&s.w) != s.w.geometry());  // decorated
-        const int top = screen.top() + int(height * (screen.height() - frameOf(&s.w).height()));
+        QTRY_VERIFY(s.w.frameGeometry() != s.w.geometry());  // decorated
+        const int top = screen.top() + int(height * (screen.height() - s.w.frameGeometry().height()));
         s.w.move(screen.left(), top);
-        QTRY_COMPARE(frameOf(&s.w).top(), top);
+        QTRY_COMPARE(s.w.frameGeometry().top(), top);
 
         press(Qt::Key_F1);
         QWidget* about = s.w.aboutWindow();
         QVERIFY(QTest::qWaitForWindowExposed(about));
-        QTRY_VERIFY(frameOf(about) != about->geometry());
-        const QRect frame = frameOf(about);
+        QTRY_VERIFY(about->frameGeometry() != about->geometry());
+        const QRect frame = about->frameGeometry();
         QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4 beyond the screen")
                                                         .arg(frame.x())
                                                         .arg(frame.y())
                                                         .arg(frame.width())
                                                         .arg(frame.height())));
         // Beside the main window and level with its top, or moved no further than needed.
-        const QPoint designed(screen.left() + frameOf(&s.w).width(), top);
+        const QPoint designed(screen.left() + s.w.frameGeometry().width(), top);
         const QPoint expected(std::min(designed.x(), screen.right() + 1 - frame.width()),
                               std::min(designed.y(), screen.bottom() + 1 - frame.height()));
         QVERIFY2((frame.topLeft() - expected).manhattanLength() <= 4, qPrintable(QStringLiteral("at %1,%2, not %3,%4")
