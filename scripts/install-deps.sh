@@ -21,6 +21,7 @@ test_packages=(
   xvfb xauth x11-utils xdotool imagemagick dbus-daemon dbus-bin at-spi2-core
   openbox metacity qt6-gtk-platformtheme
   weston qt6-wayland
+  gnome-shell kwin-wayland kwin-style-breeze xwayland libglib2.0-bin
   poppler-utils
   cups cups-client printer-driver-cups-pdf
   desktop-file-utils appstream dpkg-dev lintian

@@ -151,6 +151,22 @@ std::optional<int> handleCommandLine(const QStringList& arguments)
     return std::nullopt;
 }
 
+bool prefersXWayland(const QStringList& arguments)
+{
+    // Under GNOME's Wayland session a native Qt 6.4 window draws its own
+    // title bar, unlike every other window there, and mutter neither
+    // attaches nor centres its dialogs; through XWayland GNOME draws and
+    // places them as its own. Qt 5 chose the same there.
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY") ||
+        qEnvironmentVariable("XDG_SESSION_TYPE") != QLatin1String("wayland"))
+        return false;
+    for (const QString& argument : arguments)
+        if (argument.startsWith(QLatin1String("-platform")) || argument.startsWith(QLatin1String("--platform")))
+            return false;
+    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'));
+    return desktops.contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
+}
+
 std::optional<int> handleCommandLine(int argc, const char* const* argv)
 {
     QStringList arguments;

@@ -17,6 +17,11 @@ std::optional<int> handleCommandLine(const QStringList& arguments);
 // The same for main()'s arguments, decoded as the locale does.
 std::optional<int> handleCommandLine(int argc, const char* const* argv);
 
+// Whether the program should run through XWayland though Qt would pick
+// Wayland: under GNOME's Wayland session, unless the user chose a platform
+// (QT_QPA_PLATFORM or -platform). Reads the environment.
+bool prefersXWayland(const QStringList& arguments);
+
 // Holds back Qt's messages while the application object opens the display.
 // When no display can be opened, Qt would print several lines and abort;
 // instead the program says so in one line and exits with status 1. Once the

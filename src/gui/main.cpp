@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <optional>
+#include <vector>
 
 #include "gui/command_line.h"
 #include "gui/main_window/main_window.h"
@@ -13,8 +14,20 @@ int main(int argc, char* argv[])
     // Before QApplication: --help and --version must answer without a display.
     if (const auto status = handleCommandLine(argc, argv))
         return *status;
+    // The platform goes to Qt as an argument, not in QT_QPA_PLATFORM, so that
+    // programs started from here (the browser) choose their own.
+    std::vector<char*> arguments(argv, argv + argc);
+    char platformOption[] = "-platform";
+    char xcb[] = "xcb";
+    QStringList given;
+    for (const char* argument : arguments)
+        given << QString::fromLocal8Bit(argument);
+    if (prefersXWayland(given))
+        arguments.insert(arguments.begin() + 1, {platformOption, xcb});
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
     std::optional<DisplayFailureAsError> opening(std::in_place, argv[0]);
-    QApplication app(argc, argv);
+    QApplication app(count, arguments.data());
     opening.reset();
     QApplication::setApplicationName(QStringLiteral("Tavrel"));
     QApplication::setApplicationVersion(QString::fromUtf8(kVersion));

@@ -263,20 +263,31 @@ private slots:
     void sizingKeepsWidthAndMinimumHeight()
     {
         ShownWindow s;
+        s.enter("36");
         const int width = s.w.width();
         QCOMPARE(width, twipsToPixels(&s.w, kClientWidth));
         const int minHeight = s.w.minimumHeight();
         s.w.resize(width + 200, minHeight - 50);
         QTRY_COMPARE(s.w.width(), width);
         QTRY_COMPARE(s.w.height(), minHeight);
-        auto listHeightFor = [&](int clientPx) {
-            return twipsToPixels(&s.w, applySizingRule(pixelsToTwips(&s.w, clientPx) + kFrameHeight).listHeight);
+        // The list follows the rule, in whole rows: none is cut at the bottom edge.
+        const auto verifyWholeRows = [&] {
+            const int row = s.results->visualRect(s.results->model()->index(0, 0)).height();
+            const int ruled = twipsToPixels(&s.w, applySizingRule(pixelsToTwips(&s.w, s.w.centralWidget()->height()) +
+                                                                  kFrameHeight)
+                                                      .listHeight);
+            QCOMPARE(s.results->viewport()->height() % row, 0);
+            QVERIFY2(s.results->height() <= ruled + 1 && s.results->height() > ruled - row,
+                     qPrintable(QStringLiteral("%1 for %2").arg(s.results->height()).arg(ruled)));
         };
-        QCOMPARE(s.results->height(), listHeightFor(s.w.centralWidget()->height()));
+        verifyWholeRows();
+        // At the least height, within a row of the designed list.
+        QVERIFY(qAbs(s.results->height() - twipsToPixels(&s.w, 2460)) <
+                s.results->visualRect(s.results->model()->index(0, 0)).height());
         s.w.resize(width - 100, minHeight + 150);
         QTRY_COMPARE(s.w.height(), minHeight + 150);
         QCOMPARE(s.w.width(), width);
-        QCOMPARE(s.results->height(), listHeightFor(s.w.centralWidget()->height()));
+        verifyWholeRows();
         QVERIFY(s.results->height() > twipsToPixels(&s.w, 2460));
     }
 

@@ -60,6 +60,11 @@ constexpr QRect kInputTwips(1560, 0, 2055, 285);
 constexpr QRect kOkTwips(3720, 0, 735, 375);
 constexpr QRect kListTwips(0, 360, 4455, 2460);
 
+// KWin offers to maximise any window that can be resized, whatever the
+// window asks, and maximised this one could only stretch: under KDE its
+// height is held as well as its width.
+bool maximisesAnyResizableWindow() { return qgetenv("XDG_CURRENT_DESKTOP").split(':').contains("KDE"); }
+
 QFont listFont(qreal growth)
 {
     QFont font(QStringLiteral("Arial"));
@@ -420,7 +425,10 @@ void MainWindow::applySizing()
     QWidget* client = centralWidget();
     const int outerTwips = pixelsToTwips(this, client->height(), growth_) + kFrameHeight;
     const OuterGeometry g = applySizingRule(outerTwips);
-    listView_->resize(listView_->width(), twipsToPixels(this, g.listHeight, growth_));
+    // Whole rows, no more than the rule gives but for a pixel of rounding:
+    // the window's least height already holds whole rows.
+    listView_->resize(listView_->width(),
+                      listView_->wholeRowsHeight(twipsToPixels(this, g.listHeight, growth_) + 1, true));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -451,9 +459,14 @@ void MainWindow::fixSize()
 {
     layOutControls();
     // The designed client size, grown with the font, is the smallest the
-    // window may get.
+    // window may get, taller or shorter by what makes the list's designed
+    // height hold whole rows.
     const int menuHeight = menuBar()->sizeHint().height();
-    setMinimumHeight(menuHeight + twipsToPixels(this, kClientHeight, growth_));
+    const int designedList = twipsToPixels(this, kListTwips.height(), growth_);
+    const int wholeRows = listView_->wholeRowsHeight(designedList, false) - designedList;
+    setMinimumHeight(menuHeight + twipsToPixels(this, kClientHeight, growth_) + wholeRows);
+    if (maximisesAnyResizableWindow())
+        setMaximumHeight(minimumHeight());
     // The width is fixed: the designed one, or, when the desktop font's face
     // needs it, just wide enough for every menu title to show. Qt would
     // otherwise hide the last titles behind an extension button nobody finds.

@@ -32,6 +32,25 @@ int ResultsView::rowAt(int y) const
     return static_cast<int>(std::min<qint64>(row, rowCount()));
 }
 
+int ResultsView::lineHeight() const
+{
+    // As the delegate measures a row of text: the style's margins included.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("0");
+    return std::max(1, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, {}, this).height());
+}
+
+int ResultsView::wholeRowsHeight(int height, bool notAbove) const
+{
+    const int frame = this->height() - maximumViewportSize().height();
+    const int row = lineHeight();
+    const int space = std::max(row, height - frame);
+    const int rows = notAbove ? space / row : (space + row / 2) / row;
+    return frame + std::max(1, rows) * row;
+}
+
 void ResultsView::measureRows()
 {
     rowHeight_ = std::max(1, fontMetrics().height());

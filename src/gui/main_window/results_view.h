@@ -21,6 +21,11 @@ public:
     void doItemsLayout() override;
     void setModel(QAbstractItemModel* model) override;
     void keyboardSearch(const QString& search) override;
+    // The height nearest to `height`, or the largest not above it when
+    // `notAbove`, at which the view shows whole rows: a row cut at the bottom
+    // edge would look like the last one while the scroll bar hides the rest.
+    // Rows are measured in the current font, whether or not there are any.
+    int wholeRowsHeight(int height, bool notAbove) const;
 
 signals:
     // Ctrl+C: the window copies the highlighted line, or nothing.
@@ -47,6 +52,7 @@ private:
     int topRow() const;
     int fullRowsShown() const;
     int rowAt(int y) const;  // -1 above the rows, rowCount() below them
+    int lineHeight() const;
     void measureRows();
 
     QList<QMetaObject::Connection> modelConnections_;

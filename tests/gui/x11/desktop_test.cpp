@@ -3,10 +3,12 @@
 // hands out focus, decorates and places windows and decides what a window may
 // do. ctest runs it under openbox and metacity, with the GTK platform theme,
 // at a scale factor of 2, and under no window manager, where nobody but the
-// program itself moves the keyboard from window to window.
+// program itself moves the keyboard from window to window; and in headless
+// sessions of GNOME Shell and KWin, through Xwayland and as a Wayland client.
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMenuBar>
@@ -40,6 +42,29 @@ QString windowProperty(const QWidget* window, const char* property)
     return QString::fromLatin1(xprop.readAllStandardOutput());
 }
 
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+// Where the window manager put a window: a Wayland client is not told.
+#define SKIP_WITHOUT_PLACES()                                                                                          \
+    if (onWayland())                                                                                                   \
+    QSKIP("a Wayland client knows neither its place nor what the compositor allows")
+
+bool underKde() { return qgetenv("XDG_CURRENT_DESKTOP").split(':').contains("KDE"); }
+
+// The platform plugin a running program has loaded: "xcb", "wayland", or
+// nothing yet.
+QString platformOf(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromLatin1(maps.readAll());
+    for (const QString& platform : {QStringLiteral("xcb"), QStringLiteral("wayland")})
+        if (text.contains(QStringLiteral("/platforms/libq") + platform))
+            return platform;
+    return {};
+}
+
 bool windowManagerRuns()
 {
     QProcess xprop;
@@ -68,12 +93,46 @@ public slots:
 private slots:
     void initTestCase()
     {
-        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        QVERIFY(QGuiApplication::platformName() == QLatin1String("xcb") || onWayland());
         // The about window's buttons must not start a browser.
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "recordUrl");
     }
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
     void cleanup() { QApplication::setFont(QFont()); }
+
+    void startsOnThePlatformTheDesktopWants_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("chosen");  // QT_QPA_PLATFORM
+        QTest::addColumn<QString>("platform");
+        // GNOME draws and places the windows of its own only through Xwayland.
+        const bool gnome = qgetenv("XDG_CURRENT_DESKTOP").split(':').contains("GNOME");
+        QTest::newRow("as the desktop starts it") << QStringList() << QString() << (gnome ? "xcb" : "wayland");
+        QTest::newRow("-platform wayland") << QStringList{"-platform", "wayland"} << QString() << "wayland";
+        QTest::newRow("QT_QPA_PLATFORM=xcb") << QStringList() << "xcb"
+                                             << "xcb";
+    }
+    void startsOnThePlatformTheDesktopWants()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, chosen);
+        QFETCH(QString, platform);
+        if (qgetenv("XDG_SESSION_TYPE") != "wayland")
+            QSKIP("the platform is chosen in a Wayland session");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (!chosen.isEmpty())
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), chosen);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TAVREL_PROGRAM), arguments);
+        QVERIFY(program.waitForStarted());
+        QString loaded;
+        QTRY_VERIFY_WITH_TIMEOUT(!(loaded = platformOf(program.processId())).isEmpty(), 10000);
+        program.kill();
+        program.waitForFinished();
+        QCOMPARE(loaded, platform);
+    }
 
     void everyCaptionShowsAtAnyTextSize_data()
     {
@@ -134,10 +193,19 @@ private slots:
         // The list's font grows as the list does.
         QVERIFY(qAbs(s.results->font().pointSizeF() / 9.75 - grown) < 0.05);
         QCOMPARE(s.input->font(), s.results->font());
+        // It shows whole rows, within a row of its designed height: none is
+        // cut at the bottom edge while the scroll bar hides the rest.
+        s.enter(QStringLiteral("36"));
+        const int row = s.results->visualRect(s.results->model()->index(0, 0)).height();
+        QVERIFY2(s.results->viewport()->height() % row == 0 &&
+                     qAbs(s.results->height() - grown * twipsToPixels(s.results, 2460)) < row,
+                 qPrintable(QStringLiteral("%1 pixels high, rows of %2").arg(s.results->height()).arg(row)));
 
         // Every window lies on the screen, the about window's captions show
         // whole, and a long Save's progress opens over the main window.
         const auto onScreen = [&screen](const QWidget* window) {
+            if (onWayland())
+                return QString();  // the compositor places it, and does not say where
             const QRect frame = window->frameGeometry();
             return screen.contains(frame) ? QString()
                                           : QStringLiteral("%1 at %2,%3 %4x%5 beyond the screen")
@@ -148,7 +216,7 @@ private slots:
                                                 .arg(frame.height());
         };
         QTRY_VERIFY2(onScreen(&s.w).isEmpty(), qPrintable(onScreen(&s.w)));
-        press(Qt::Key_F1);
+        s.action(names::kHelp)->trigger();
         QWidget* about = s.w.aboutWindow();
         QVERIFY(QTest::qWaitForWindowExposed(about));
         QTest::qWait(200);  // placed by the window manager
@@ -226,6 +294,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, mainStays);
+        SKIP_WITHOUT_PLACES();
         ShownWindow s;
         press(Qt::Key_F1);
         QPointer<QWidget> about = s.w.aboutWindow();
@@ -254,6 +323,7 @@ private slots:
     void aboutWindowStaysOnTheScreen()
     {
         QFETCH(qreal, height);
+        SKIP_WITHOUT_PLACES();
         if (!windowManagerRuns())
             QSKIP("frames come from a window manager");
         ShownWindow s;
@@ -367,6 +437,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(int, dialogs);
         QFETCH(int, lines);
+        SKIP_WITHOUT_PLACES();
         MainWindowServices services;
         services.saveProgressDelayMs = 0;
         ShownWindow s(services);
@@ -420,6 +491,7 @@ private slots:
     void neverStretchedByMaximising()
     {
         QFETCH(bool, about);
+        SKIP_WITHOUT_PLACES();
         if (!windowManagerRuns())
             QSKIP("maximising is up to a window manager");
         ShownWindow s;
@@ -430,6 +502,11 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(window));
         }
         QTRY_VERIFY(windowProperty(window, "_NET_WM_ALLOWED_ACTIONS").contains("_NET_WM_ACTION_MOVE"));
+        // KWin offers to maximise any window that can be resized; there the
+        // main window's height is held too, and nothing is offered.
+        if (underKde())
+            QVERIFY2(!windowProperty(window, "_NET_WM_ALLOWED_ACTIONS").contains("MAXIMIZE"),
+                     qPrintable(windowProperty(window, "_NET_WM_ALLOWED_ACTIONS")));
         const int width = window->width();
         // What Alt+F10 or a double-click on the title bar asks the window manager for.
         window->showMaximized();
