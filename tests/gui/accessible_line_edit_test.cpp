@@ -144,6 +144,8 @@ private slots:
                 QVERIFY2(runStart == 0 && runEnd == length, where);
             }
         }
+        if (QWidget* about = s.w.aboutWindow())
+            about->close();
         if (lineEdit && text == QStringLiteral("No solution")) {
             // The words Ctrl+Left and Ctrl+Right land on, the last one
             // included: its end is where Qt's own code never returned.
