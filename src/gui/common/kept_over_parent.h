@@ -9,18 +9,18 @@
 #include <algorithm>
 #include <array>
 
+#include "gui/common/unmaximised_on_wayland.h"
+
 namespace tavrel {
 
 // Keeps a box or progress dialog over the window that opened it, where Qt
-// places it. A window manager that refuses a new window the focus may also
-// move it away from the focused window: metacity does, after the desktop's
-// own file chooser had the keyboard, since Qt never saw those keys and so
-// names an older user time, and it puts a progress dialog shown in the middle
-// of a long save wherever it finds room; and on a busy machine Qt may place
-// the box over where its parent was before the window manager's last word
-// arrived. In the first seconds after showing, a box whose centre lies outside
-// its parent is centred over it again; a move by the user later is left alone.
-// Owned by the box: `new KeptOverParent(box)` is all it takes.
+// places it. A window manager may put a new window elsewhere: metacity moves
+// a box away from a window whose last key it never saw (the desktop's file
+// chooser had them), and puts a progress dialog shown in the middle of a long
+// save wherever it finds room; and on a busy machine Qt may place a box over
+// where its parent was before the window manager moved the parent. For the
+// first seconds after showing, a box whose centre lies outside its parent is
+// centred over it again; a move by the user later is left alone.
 class KeptOverParent : public QObject {
 public:
     explicit KeptOverParent(QWidget* box) : QObject(box), box_(box) { box->installEventFilter(this); }
@@ -68,5 +68,13 @@ private:
     QWidget* box_;
     QElapsedTimer shown_;
 };
+
+// What every box and progress dialog takes: kept over its window, and never
+// maximised by the title bar Qt draws under Wayland. Owned by the box.
+inline void keepAsBox(QWidget* box)
+{
+    new KeptOverParent(box);
+    new UnmaximisedOnWayland(box);
+}
 
 }  // namespace tavrel

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "gui/common/kept_over_parent.h"
-#include "gui/common/unmaximised_on_wayland.h"
 
 namespace tavrel {
 
@@ -19,8 +18,7 @@ inline std::unique_ptr<QProgressDialog> makeProgressDialog(QWidget* parent, cons
                                                            int delayMs)
 {
     auto dialog = std::make_unique<QProgressDialog>(label, QStringLiteral("Cancel"), 0, maximum, parent);
-    new KeptOverParent(dialog.get());
-    new UnmaximisedOnWayland(dialog.get());
+    keepAsBox(dialog.get());
     dialog->setObjectName(objectName);
     dialog->setWindowTitle(title);
     dialog->setWindowModality(Qt::ApplicationModal);

@@ -101,11 +101,11 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     setAccessibleName(QStringLiteral("Tavrel VI"));
     buildControls();
     buildMenus();
-    input_ = std::make_unique<LineEditInputBox>(inputEdit_);
-    context_ = std::make_unique<CommandContext>(CommandContext{list_, *input_, settings_, *services_.dialogs});
+    coreInput_ = std::make_unique<LineEditInputBox>(input_);
+    context_ = std::make_unique<CommandContext>(CommandContext{list_, *coreInput_, settings_, *services_.dialogs});
     showMode(settings_.mode);
     layOutControls();
-    inputEdit_->setFocus();
+    input_->setFocus();
     // The mode is heard as the mode label is seen, once the window is up.
     announce(modeCaption(settings_.mode));
 }
@@ -114,7 +114,7 @@ MainWindow::~MainWindow()
 {
     // The view outlives this body (Qt deletes children later); the model
     // must go first, while the list it observes still exists.
-    listView_->setModel(nullptr);
+    results_->setModel(nullptr);
     model_.reset();
 }
 
@@ -128,10 +128,10 @@ void MainWindow::buildControls()
     modeLabel_->setToolTip(QStringLiteral("Double-click here to generate random number (or press Ctrl+R)"));
     connect(modeLabel_, &ModeLabel::randomNumberAsked, this, &MainWindow::putRandomNumber);
 
-    inputEdit_ = named(new QLineEdit(client), names::kInput, tr("Input"));
-    inputEdit_->setToolTip(QStringLiteral("Input"));
-    inputEdit_->setMaxLength(kInputMaxLength);
-    connect(inputEdit_, &QLineEdit::returnPressed, this, &MainWindow::onEnter);
+    input_ = named(new QLineEdit(client), names::kInput, tr("Input"));
+    input_->setToolTip(QStringLiteral("Input"));
+    input_->setMaxLength(kInputMaxLength);
+    connect(input_, &QLineEdit::returnPressed, this, &MainWindow::onEnter);
 
     okButton_ = named(new QPushButton(QStringLiteral("&OK"), client), names::kOk);
     // Return and Enter press the button while it has the focus. It is never
@@ -141,35 +141,35 @@ void MainWindow::buildControls()
     okButton_->setDefault(false);
     connect(okButton_, &QPushButton::clicked, this, &MainWindow::onOk);
 
-    listView_ = named(new ResultsView(client), names::kResults, tr("Results"));
+    results_ = named(new ResultsView(client), names::kResults, tr("Results"));
     model_ = std::make_unique<ResultsListModel>(list_);
-    listView_->setModel(model_.get());
-    connect(listView_, &ResultsView::copyRequested, this, &MainWindow::copySelectedEntry);
+    results_->setModel(model_.get());
+    connect(results_, &ResultsView::copyRequested, this, &MainWindow::copySelectedEntry);
     // The selected entry is the highlighted line. The view's current line is
     // not enough: tabbing into the list makes the first line current without
     // highlighting it, and Ctrl+click takes the highlight off a line.
-    connect(listView_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        const QModelIndexList rows = listView_->selectionModel()->selectedRows();
+    connect(results_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList rows = results_->selectionModel()->selectedRows();
         list_.setSelectedIndex(rows.isEmpty() ? -1 : rows.first().row());
     });
     // A removed line leaves no line selected, rather than the view's habit
     // of moving the highlight to a neighbour. The neighbour stays current,
     // so the arrow keys go on from where the user was.
     connect(model_.get(), &QAbstractItemModel::modelReset, this, [this] {
-        listView_->selectionModel()->clear();
+        results_->selectionModel()->clear();
         list_.setSelectedIndex(-1);
     });
     connect(model_.get(), &QAbstractItemModel::rowsRemoved, this, [this] {
-        listView_->selectionModel()->clearSelection();
+        results_->selectionModel()->clearSelection();
         list_.setSelectedIndex(-1);
     });
-    listView_->raise();
+    results_->raise();
     announcer_ = new Announcer(client);
 
-    setTabOrder(inputEdit_, listView_);
-    setTabOrder(listView_, okButton_);
+    setTabOrder(input_, results_);
+    setTabOrder(results_, okButton_);
     auto* shortcutsFirst = new MenuShortcutsFirst(this);
-    for (QWidget* control : std::initializer_list<QWidget*>{inputEdit_, listView_, okButton_})
+    for (QWidget* control : std::initializer_list<QWidget*>{input_, results_, okButton_})
         shortcutsFirst->watch(control);
     modeLabel_->setFocusPolicy(Qt::NoFocus);
     new AltShortcutNotMenuKey(this);
@@ -214,11 +214,11 @@ void MainWindow::layOutControls()
         control->setGeometry(twipsRect(this, twips, growth_));
     };
     place(modeLabel_, kLabelTwips);
-    place(inputEdit_, kInputTwips);
+    place(input_, kInputTwips);
     place(okButton_, kOkTwips);
-    place(listView_, kListTwips);  // until applySizing() gives it the window's height
-    inputEdit_->setFont(listFont(growth_));
-    listView_->setFont(listFont(growth_));
+    place(results_, kListTwips);  // until applySizing() gives it the window's height
+    input_->setFont(listFont(growth_));
+    results_->setFont(listFont(growth_));
 }
 
 void MainWindow::buildMenus()
@@ -337,12 +337,12 @@ void MainWindow::putRandomNumber()
 {
     const double seconds = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
     const std::int32_t number = randomNumber(seconds);
-    inputEdit_->setText(QString::number(number));
+    input_->setText(QString::number(number));
     // A screen reader reads the box as it takes the focus; one that has it
     // already is heard to change only through an announcement.
-    if (inputEdit_->hasFocus())
+    if (input_->hasFocus())
         announce(randomNumberAnnouncement(number));
-    inputEdit_->setFocus();
+    input_->setFocus();
 }
 
 void MainWindow::minimize() { showMinimized(); }
@@ -427,8 +427,8 @@ void MainWindow::applySizing()
     const OuterGeometry g = applySizingRule(outerTwips);
     // Whole rows, no more than the rule gives but for a pixel of rounding:
     // the window's least height already holds whole rows.
-    listView_->resize(listView_->width(),
-                      listView_->wholeRowsHeight(twipsToPixels(this, g.listHeight, growth_) + 1, true));
+    results_->resize(results_->width(),
+                     results_->wholeRowsHeight(twipsToPixels(this, g.listHeight, growth_) + 1, true));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -463,7 +463,7 @@ void MainWindow::fixSize()
     // height hold whole rows.
     const int menuHeight = menuBar()->sizeHint().height();
     const int designedList = twipsToPixels(this, kListTwips.height(), growth_);
-    const int wholeRows = listView_->wholeRowsHeight(designedList, false) - designedList;
+    const int wholeRows = results_->wholeRowsHeight(designedList, false) - designedList;
     setMinimumHeight(menuHeight + twipsToPixels(this, kClientHeight, growth_) + wholeRows);
     if (maximisesAnyResizableWindow())
         setMaximumHeight(minimumHeight());

@@ -42,7 +42,9 @@ struct MainWindowServices {
 };
 
 // The main window: the input box, the OK button, the mode label, the results
-// list and the menus, each handing its command to the core.
+// list and the menus, each handing its command to the core. It lays its
+// controls out at the designed places, grown with the desktop's font, and has
+// the announcer tell a screen reader what each command changed.
 class MainWindow : public QMainWindow, private ModeIndicator {
     Q_OBJECT
 public:
@@ -104,16 +106,16 @@ private:
     MainWindowServices services_;
 
     ModeLabel* modeLabel_ = nullptr;
-    QLineEdit* inputEdit_ = nullptr;
+    QLineEdit* input_ = nullptr;
     QPushButton* okButton_ = nullptr;
-    ResultsView* listView_ = nullptr;
+    ResultsView* results_ = nullptr;
     Announcer* announcer_ = nullptr;
     // Declared after list_, so that it stops observing the list before the
     // list is destroyed.
     std::unique_ptr<ResultsListModel> model_;
     std::array<QAction*, kModeTable.size()> modeActions_{};  // in menu order
     QAction* exitAction_ = nullptr;                          // the about window offers it too
-    std::unique_ptr<LineEditInputBox> input_;
+    std::unique_ptr<LineEditInputBox> coreInput_;            // the input box as the core reads and writes it
     std::unique_ptr<CommandContext> context_;
     QPointer<QWidget> about_;
     qreal growth_ = 1.0;  // what designGrowth() said last

@@ -10,7 +10,6 @@
 
 #include "gui/common/kept_over_parent.h"
 #include "gui/common/widget_names.h"
-#include "gui/common/unmaximised_on_wayland.h"
 
 namespace tavrel {
 namespace {
@@ -94,9 +93,8 @@ Answer QtDialogs::messageBox(const std::string& prompt, Buttons buttons, Icon ic
 {
     NormalCursorWhileOpen cursor;
     QMessageBox box(parent_);
-    new KeptOverParent(&box);
+    keepAsBox(&box);
     box.setObjectName(QLatin1String(names::kMessageBox));
-    new UnmaximisedOnWayland(&box);
     box.setWindowTitle(dialogText(title));
     box.setTextFormat(Qt::PlainText);  // list lines are data, never markup
     box.setText(dialogText(prompt));
@@ -135,9 +133,8 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
 {
     NormalCursorWhileOpen cursor;
     QInputDialog dialog(parent_);
-    new KeptOverParent(&dialog);
+    keepAsBox(&dialog);
     dialog.setObjectName(QLatin1String(names::kInputBox));
-    new UnmaximisedOnWayland(&dialog);
     dialog.setInputMode(QInputDialog::TextInput);
     new EditUntoldUntilShown(&dialog);
     dialog.setWindowTitle(dialogText(title));
