@@ -6,13 +6,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScreen>
-#include <QStyle>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QTime>
-#include <QTimer>
-#include <algorithm>
 #include <utility>
 
 #include "app/announcements.h"
@@ -28,10 +23,8 @@
 #include "gui/about_window/about_window.h"
 #include "gui/common/accessible_line_edit.h"
 #include "gui/common/announcer.h"
-#include "gui/common/design_growth.h"
 #include "gui/common/icons.h"
 #include "gui/common/named_widget.h"
-#include "gui/common/twips.h"
 #include "gui/common/widget_names.h"
 #include "gui/common/unmaximised_on_wayland.h"
 #include "gui/main_window/alt_shortcut_not_menu_key.h"
@@ -53,25 +46,6 @@ namespace {
 // box has no limit of its own, so its limit is set past anything a user
 // could type or paste.
 constexpr int kInputMaxLength = 32767 * 1024;
-
-// Where the controls were drawn, in twips.
-constexpr QRect kLabelTwips(0, 0, 1455, 255);
-constexpr QRect kInputTwips(1560, 0, 2055, 285);
-constexpr QRect kOkTwips(3720, 0, 735, 375);
-constexpr QRect kListTwips(0, 360, 4455, 2460);
-
-// KWin offers to maximise any window that can be resized, whatever the
-// window asks, and maximised this one could only stretch: under KDE its
-// height is held as well as its width.
-bool maximisesAnyResizableWindow() { return qgetenv("XDG_CURRENT_DESKTOP").split(':').contains("KDE"); }
-
-QFont listFont(qreal growth)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75 * growth);
-    font.setBold(true);
-    return font;
-}
 
 }  // namespace
 
@@ -173,52 +147,6 @@ void MainWindow::buildControls()
         shortcutsFirst->watch(control);
     modeLabel_->setFocusPolicy(Qt::NoFocus);
     new AltShortcutNotMenuKey(this);
-}
-
-qreal MainWindow::designGrowth() const
-{
-    qreal growth = fontGrowth(modeLabel_->font());
-    // Every mode's caption shows whole in the label, and OK in its button,
-    // whatever the face: the label keeps the desktop's font, and a wide face
-    // needs more room than its size says.
-    const int labelWidth = twipsToPixels(this, kLabelTwips.width());
-    for (const ModeRow& row : kModeTable) {
-        const QString caption = QString::fromUtf8(row.caption);
-        growth = std::max(growth, growthToShow(modeLabel_->font(), caption, 0, labelWidth));
-    }
-    const int buttonPadding = okButton_->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, okButton_) +
-                              2 * okButton_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, okButton_);
-    growth = std::max(growth, growthToShow(okButton_->font(), okButton_->text().remove(QLatin1Char('&')), buttonPadding,
-                                           twipsToPixels(this, kOkTwips.width())));
-    // No larger than the screen, though: a window that cannot be seen whole
-    // is worse than a caption cut short.
-    const QSize room = screen()->availableGeometry().size() - frameExtent() - QSize(0, menuBar()->sizeHint().height());
-    const QSize designed(twipsToPixels(this, kClientWidth), twipsToPixels(this, kClientHeight));
-    return std::min(growth, growthThatFits(designed, room));
-}
-
-QSize MainWindow::frameExtent() const
-{
-    // The window manager's, known once it has decorated the window; until
-    // then, the designed one.
-    if (isVisible() && frameGeometry() != geometry())
-        return frameGeometry().size() - geometry().size();
-    return {twipsToPixels(this, kFrameWidth), twipsToPixels(this, kFrameHeight)};
-}
-
-void MainWindow::layOutControls()
-{
-    growth_ = designGrowth();
-    centralWidget()->setFixedWidth(twipsToPixels(this, kClientWidth, growth_));
-    const auto place = [this](QWidget* control, const QRect& twips) {
-        control->setGeometry(twipsRect(this, twips, growth_));
-    };
-    place(modeLabel_, kLabelTwips);
-    place(input_, kInputTwips);
-    place(okButton_, kOkTwips);
-    place(results_, kListTwips);  // until applySizing() gives it the window's height
-    input_->setFont(listFont(growth_));
-    results_->setFont(listFont(growth_));
 }
 
 void MainWindow::buildMenus()
@@ -417,64 +345,5 @@ void MainWindow::defineRanges() { tavrel::defineRanges(*context_); }
 void MainWindow::setMultiples() { tavrel::setMultiples(*context_); }
 void MainWindow::saveList() { tavrel::saveList(*context_, *services_.saveDialog, *files_); }
 void MainWindow::printList() { tavrel::printList(*context_, *services_.printer); }
-
-void MainWindow::applySizing()
-{
-    if (isMinimized())
-        return;
-    QWidget* client = centralWidget();
-    const int outerTwips = pixelsToTwips(this, client->height(), growth_) + kFrameHeight;
-    const OuterGeometry g = applySizingRule(outerTwips);
-    // Whole rows, no more than the rule gives but for a pixel of rounding:
-    // the window's least height already holds whole rows.
-    results_->resize(results_->width(),
-                     results_->wholeRowsHeight(twipsToPixels(this, g.listHeight, growth_) + 1, true));
-}
-
-void MainWindow::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    applySizing();
-}
-
-void MainWindow::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    fixSize();
-}
-
-void MainWindow::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    // A desktop font or style of its own may come after the window is shown;
-    // the menu bar is measured again once every widget has taken it.
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible())
-                fixSize();
-        });
-}
-
-void MainWindow::fixSize()
-{
-    layOutControls();
-    // The designed client size, grown with the font, is the smallest the
-    // window may get, taller or shorter by what makes the list's designed
-    // height hold whole rows.
-    const int menuHeight = menuBar()->sizeHint().height();
-    const int designedList = twipsToPixels(this, kListTwips.height(), growth_);
-    const int wholeRows = results_->wholeRowsHeight(designedList, false) - designedList;
-    setMinimumHeight(menuHeight + twipsToPixels(this, kClientHeight, growth_) + wholeRows);
-    if (maximisesAnyResizableWindow())
-        setMaximumHeight(minimumHeight());
-    // The width is fixed: the designed one, or, when the desktop font's face
-    // needs it, just wide enough for every menu title to show. Qt would
-    // otherwise hide the last titles behind an extension button nobody finds.
-    // Never wider than the screen, where titles hidden are the lesser evil.
-    const int clientWidth = twipsToPixels(this, kClientWidth, growth_);
-    setFixedWidth(std::min(std::max(clientWidth, menuBar()->sizeHint().width()),
-                           std::max(clientWidth, screen()->availableGeometry().width() - frameExtent().width())));
-    applySizing();
-}
 
 }  // namespace tavrel

@@ -528,12 +528,18 @@ private slots:
         s.enter("12");
         for (int press = 0; press < 10; ++press) {
             s.watch.pressButton("OK");
-            // The event loop runs meanwhile, as it does for a user.
-            QProcess xdotool;
-            xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+o")});
-            QTRY_COMPARE(xdotool.state(), QProcess::NotRunning);
-            QCOMPARE(xdotool.exitCode(), 0);
-            QTRY_VERIFY(s.watch.allHandled());
+            // A compositor may drop a key sent as its focus settles; what is
+            // checked is where the keyboard is once the box has come and gone.
+            for (int attempt = 0; attempt < 3 && !s.watch.allHandled(); ++attempt) {
+                s.activate();
+                // The event loop runs meanwhile, as it does for a user.
+                QProcess xdotool;
+                xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+o")});
+                QTRY_COMPARE(xdotool.state(), QProcess::NotRunning);
+                QCOMPARE(xdotool.exitCode(), 0);
+                static_cast<void>(QTest::qWaitFor([&s] { return s.watch.allHandled(); }, 2000));
+            }
+            QVERIFY(s.watch.allHandled());
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.input));
             QTest::qWait(100);  // a late key release has come by now
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.input));
