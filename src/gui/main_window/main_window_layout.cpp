@@ -15,6 +15,7 @@
 #include "gui/common/design_growth.h"
 #include "gui/common/twips.h"
 #include "gui/main_window/main_window.h"
+#include "gui/main_window/main_window_design.h"
 #include "gui/main_window/mode_label.h"
 #include "gui/main_window/results_view.h"
 #include "modes/mode_table.h"
@@ -22,23 +23,18 @@
 namespace tavrel {
 namespace {
 
-// Where the controls were drawn, in twips.
-constexpr QRect kLabelTwips(0, 0, 1455, 255);
-constexpr QRect kInputTwips(1560, 0, 2055, 285);
-constexpr QRect kOkTwips(3720, 0, 735, 375);
-constexpr QRect kListTwips(0, 360, 4455, 2460);
+using namespace mainWindowDesign;
 
 // KWin offers to maximise any window that can be resized, whatever the
 // window asks, and maximised this one could only stretch: under KDE its
 // height is held as well as its width.
 bool maximisesAnyResizableWindow() { return qgetenv("XDG_CURRENT_DESKTOP").split(':').contains("KDE"); }
 
-// The input box's and the list's font: Arial 9.75 pt bold as designed, the
-// 13 pixels of a 96 dpi screen, grown with the desktop's font.
+// The input box's and the list's font, grown with the desktop's.
 QFont listFont(qreal growth)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75 * growth);
+    font.setPointSizeF(kListFontPoints * growth);
     font.setBold(true);
     return font;
 }

@@ -21,8 +21,10 @@
 
 #include "app/sizing_rule.h"
 #include "gui/about_window/about_window.h"
+#include "gui/common/design_growth.h"
 #include "gui/common/progress_dialog.h"
 #include "gui/common/twips.h"
+#include "gui/main_window/main_window_design.h"
 #include "gui/support/shown_window.h"
 #include "gui/support/test_main.h"
 #include "modes/mode_table.h"
@@ -158,10 +160,12 @@ private slots:
         // The width stays fixed, and the controls keep the designed proportions.
         QCOMPARE(s.w.minimumWidth(), s.w.maximumWidth());
         QCOMPARE(s.w.centralWidget()->pos().x(), 0);
-        const qreal grown = qreal(s.results->width()) / twipsToPixels(s.results, 4455);
-        QVERIFY(qAbs(s.input->x() - grown * twipsToPixels(s.input, 1560)) <= 2);
+        const qreal grown = qreal(s.results->width()) / twipsToPixels(s.results, mainWindowDesign::kListTwips.width());
+        QVERIFY(qAbs(s.input->x() - grown * twipsToPixels(s.input, mainWindowDesign::kInputTwips.x())) <= 2);
 
-        // Each caption shows whole in its control.
+        // Each caption shows whole in its control. A button's caption needs
+        // its frame too: two pixels a side in the styles here.
+        constexpr int kButtonFrame = 4;
         const auto showsWhole = [](const QWidget* control, const QString& text, int padding = 0) {
             const int needed = QFontMetrics(control->font()).horizontalAdvance(text) + padding;
             return needed <= control->width() ? QString()
@@ -177,7 +181,7 @@ private slots:
         // it grows only as far as the screen allows, and captions and menu
         // titles may be cut.
         const QRect screen = s.w.screen()->availableGeometry();
-        const qreal asked = std::max(1.0, points / 9);  // as much larger as the font is than Qt's own 9 pt
+        const qreal asked = std::max(1.0, points / kDesignedPoints);  // as much larger as the font is than the design's
         if (screen.height() >= asked * twipsToPixels(&s.w, kMinOuterHeight)) {
             for (QAction* title : bar->actions())
                 QVERIFY2(bar->rect().contains(bar->actionGeometry(title)), qPrintable(title->text()));
@@ -185,13 +189,13 @@ private slots:
             QVERIFY(!extension || !extension->isVisible());
             for (const ModeRow& row : kModeTable)
                 verifyShown(showsWhole(s.modeLabel, QString::fromUtf8(row.caption)));
-            verifyShown(showsWhole(s.w.findChild<QPushButton*>(names::kOk), QStringLiteral("OK"), 4));
+            verifyShown(showsWhole(s.w.findChild<QPushButton*>(names::kOk), QStringLiteral("OK"), kButtonFrame));
             // The list's font grows at least with the desktop's.
-            QVERIFY2(s.results->font().pointSizeF() >= 9.75 * asked - 0.01,
+            QVERIFY2(s.results->font().pointSizeF() >= mainWindowDesign::kListFontPoints * asked - 0.01,
                      qPrintable(QString::number(s.results->font().pointSizeF())));
         }
         // The list's font grows as the list does.
-        QVERIFY(qAbs(s.results->font().pointSizeF() / 9.75 - grown) < 0.05);
+        QVERIFY(qAbs(s.results->font().pointSizeF() / mainWindowDesign::kListFontPoints - grown) < 0.05);
         QCOMPARE(s.input->font(), s.results->font());
         // It shows whole rows, within a row of its designed height: none is
         // cut at the bottom edge while the scroll bar hides the rest.
@@ -228,7 +232,7 @@ private slots:
         }
         for (const char* name : {names::kWebsiteButton, names::kOnlineHelpButton}) {
             const auto* button = about->findChild<QPushButton*>(name);
-            verifyShown(showsWhole(button, button->text().remove(QLatin1Char('&')), 4));
+            verifyShown(showsWhole(button, button->text().remove(QLatin1Char('&')), kButtonFrame));
         }
         about->close();
         const auto progress = makeProgressDialog(&s.w, QString(names::kSaveProgress), QStringLiteral("Save"),
