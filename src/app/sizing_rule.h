@@ -14,17 +14,13 @@ inline constexpr int kClientHeight = 2835;
 inline constexpr int kFrameWidth = kOuterWidth - kClientWidth;
 inline constexpr int kFrameHeight = kMinOuterHeight - kClientHeight;
 
-struct OuterGeometry {
-    int width;
-    int height;
-    int listHeight;
-};
-
-// What the window snaps to after any change of its outer size.
-constexpr OuterGeometry applySizingRule(int outerHeight)
+// The list's height after any change of the window's outer height: what the
+// window has below the list stays, and an outer height below the least one
+// counts as the least. The window holds its fixed width and its least height
+// itself, in pixels grown with the desktop's font.
+constexpr int listHeightForOuterHeight(int outerHeight)
 {
-    const int height = outerHeight < kMinOuterHeight ? kMinOuterHeight : outerHeight;
-    return {kOuterWidth, height, height - kListHeightAllowance};
+    return (outerHeight < kMinOuterHeight ? kMinOuterHeight : outerHeight) - kListHeightAllowance;
 }
 
 }  // namespace tavrel

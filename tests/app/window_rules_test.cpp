@@ -10,18 +10,13 @@
 namespace tavrel {
 namespace {
 
-TEST(SizingRule, WidthFixedHeightHasMinimumListFollows)
+TEST(SizingRule, ListFollowsHeightAboveItsLeast)
 {
     struct Row {
-        int asked, height, list;
+        int asked, list;
     };
-    for (Row r : {Row{3525, 3525, 2460}, Row{3524, 3525, 2460}, Row{100, 3525, 2460}, Row{5000, 5000, 3935},
-                  Row{-20, 3525, 2460}}) {
-        OuterGeometry g = applySizingRule(r.asked);
-        EXPECT_EQ(g.width, 4590) << r.asked;
-        EXPECT_EQ(g.height, r.height) << r.asked;
-        EXPECT_EQ(g.listHeight, r.list) << r.asked;
-    }
+    for (Row r : {Row{3525, 2460}, Row{3524, 2460}, Row{100, 2460}, Row{5000, 3935}, Row{-20, 2460}})
+        EXPECT_EQ(listHeightForOuterHeight(r.asked), r.list) << r.asked;
 }
 
 TEST(Startup, VariablesAndWorkDir)

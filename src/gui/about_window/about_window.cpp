@@ -14,41 +14,20 @@
 #include "about/about_load.h"
 #include "about/help_file.h"
 #include "about/online_help.h"
+#include "gui/about_window/about_window_design.h"
 #include "gui/common/design_growth.h"
+#include "gui/common/designed_font.h"
 #include "gui/common/icons.h"
 #include "gui/common/named_widget.h"
 #include "gui/common/twips.h"
 #include "gui/common/widget_names.h"
 #include "gui/common/unmaximised_on_wayland.h"
+#include "gui/common/window_frame.h"
 
 namespace tavrel {
 namespace {
 
-constexpr int kClientWidth = 6540;   // twips
-constexpr int kClientHeight = 6255;  // twips
-constexpr QRect kTextTwips(0, 1560, 6495, 4695);
-
-QFont sansFont(qreal points, bool bold)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-// The frame moved up and left just enough to lie within `available`, and not
-// at all when it already does. A frame larger than `available` keeps its top
-// and left edges inside, so that its title bar can still be reached.
-QRect keptWithin(const QRect& frame, const QRect& available)
-{
-    QRect kept = frame;
-    kept.moveRight(std::min(kept.right(), available.right()));
-    kept.moveBottom(std::min(kept.bottom(), available.bottom()));
-    kept.moveLeft(std::max(kept.left(), available.left()));
-    kept.moveTop(std::max(kept.top(), available.top()));
-    return kept;
-}
+using namespace aboutWindowDesign;
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
@@ -116,32 +95,29 @@ void AboutWindow::layOutControls()
     // than the screen: the height can give, the width cannot.
     const qreal growth = std::min(fontGrowth(font()), growthThatFits(QSize(twipsToPixels(this, kClientWidth), 1),
                                                                      QSize(available.width(), INT_MAX)));
-    const auto place = [this, growth](QWidget* control, const QRect& twips, qreal points, bool bold) {
-        control->setGeometry(twipsRect(this, twips, growth));
-        control->setFont(sansFont(points * growth, bold));
+    const auto place = [growth](QWidget* control, const Caption& caption) {
+        placeInTwips(control, caption.twips, growth);
+        control->setFont(designedFont("MS Sans Serif", QFont::SansSerif, caption.points, growth, caption.bold));
     };
-    icon_->setGeometry(twipsRect(this, {120, 120, 480, 480}, growth));
-    icon_->setPixmap(infoSignIcon().pixmap(QSize(32, 32) * growth));
-    place(heading_, {720, 120, 5775, 375}, 12, true);
-    place(version_, {120, 720, 3375, 255}, 9.75, true);
-    place(creator_, {120, 960, 3375, 255}, 9.75, true);
-    place(releaseDate_, {120, 1200, 4815, 255}, 9.75, true);
-    // Buttons keep the small regular face, so "Online Help" fits its width.
-    place(websiteButton_, {5400, 480, 1095, 495}, 8, false);
-    place(helpButton_, {5400, 960, 1095, 495}, 8, false);
+    placeInTwips(icon_, kIconTwips, growth);
+    icon_->setPixmap(infoSignIcon().pixmap(QSize(kIconPixels, kIconPixels) * growth));
+    place(heading_, kHeadingLine);
+    place(version_, kVersionLine);
+    place(creator_, kCreatorLine);
+    place(releaseDate_, kReleaseDateLine);
+    place(websiteButton_, kWebsiteButton);
+    place(helpButton_, kHelpButton);
 
-    QFont mono(QStringLiteral("Courier New"));
-    mono.setStyleHint(QFont::TypeWriter);
-    mono.setPointSizeF(9 * growth);
+    const QFont mono = designedFont("Courier New", QFont::TypeWriter, kTextPoints, growth, false);
     text_->setFont(mono);
-    text_->setTabStopDistance(QFontMetricsF(mono).horizontalAdvance(QLatin1Char(' ')) * 8);
+    text_->setTabStopDistance(QFontMetricsF(mono).horizontalAdvance(QLatin1Char(' ')) * kTabCharacters);
 
     // The text scrolls, so on a screen too low for the whole window the text
     // gives up the height it lacks, down to a few lines.
     QRect text = twipsRect(this, kTextTwips, growth);
     const int designedHeight = twipsToPixels(this, kClientHeight, growth);
     const int lacking = std::max(0, designedHeight - available.height());
-    const int fewLines = 4 * QFontMetrics(mono).lineSpacing() + 2 * text_->frameWidth();
+    const int fewLines = kFewestTextLines * QFontMetrics(mono).lineSpacing() + 2 * text_->frameWidth();
     const int textHeight = std::max(std::min(fewLines, text.height()), text.height() - lacking);
     const int height = designedHeight - (text.height() - textHeight);
     text.setHeight(textHeight);
@@ -178,10 +154,7 @@ AboutWindow* showHelpBeside(QWidget& main, AboutValues& values, const std::strin
     auto* about = new AboutWindow(values);
     // Not yet shown, the about window knows no frame of its own; the window
     // manager gives it about the one the main window has.
-    const QMargins frame(main.geometry().left() - main.frameGeometry().left(),
-                         main.geometry().top() - main.frameGeometry().top(),
-                         main.frameGeometry().right() - main.geometry().right(),
-                         main.frameGeometry().bottom() - main.geometry().bottom());
+    const QMargins frame = frameMargins(main);
     about->fitWithin(screen.size().shrunkBy(frame));
     const QRect designed(QPoint(screen.left() + main.frameGeometry().width(), main.frameGeometry().top()),
                          about->size().grownBy(frame));

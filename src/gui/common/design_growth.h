@@ -11,10 +11,10 @@
 
 namespace tavrel {
 
-// The windows were drawn around an 8 pt "MS Sans Serif" caption font. No
-// desktop here has that face; Qt's own font on a bare display, 9 pt Sans
-// Serif, fills the designed captions the way it did, so that is the size the
-// designed twips stand for, and a bare display shows every window as drawn.
+// The font size the designed twips stand for: with 9 pt Sans Serif, Qt's
+// own font on a display with no desktop settings, every caption fills its
+// designed place, so such a display shows each window as drawn. A larger
+// desktop font grows the windows by as much.
 inline constexpr qreal kDesignedPoints = 9.0;
 
 // How much a window grows for a desktop font of `font`'s size: as much as the

@@ -6,10 +6,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <algorithm>
 #include <array>
 
 #include "gui/common/unmaximised_on_wayland.h"
+#include "gui/common/window_frame.h"
 
 namespace tavrel {
 
@@ -52,11 +52,8 @@ private:
         // it heard where the window manager had put its parent.
         QRect target(QPoint(0, 0), box.size());
         target.moveCenter(parent.center());
-        if (const QScreen* screen = box_->parentWidget()->window()->screen()) {
-            const QRect area = screen->availableGeometry();
-            target.moveLeft(std::clamp(target.left(), area.left(), std::max(area.left(), area.right() - box.width())));
-            target.moveTop(std::clamp(target.top(), area.top(), std::max(area.top(), area.bottom() - box.height())));
-        }
+        if (const QScreen* screen = box_->parentWidget()->window()->screen())
+            target = keptWithin(target, screen->availableGeometry());
         box_->move(target.topLeft());
     }
 

@@ -28,4 +28,10 @@ inline QRect twipsRect(const QWidget* widget, const QRect& twips, qreal growth =
             twipsToPixels(widget, twips.width(), growth), twipsToPixels(widget, twips.height(), growth)};
 }
 
+// Puts `control` at its designed place in its window, grown by `growth`.
+inline void placeInTwips(QWidget* control, const QRect& twips, qreal growth)
+{
+    control->setGeometry(twipsRect(control, twips, growth));
+}
+
 }  // namespace tavrel

@@ -126,15 +126,10 @@ void MainWindow::buildControls()
         const QModelIndexList rows = results_->selectionModel()->selectedRows();
         list_.setSelectedIndex(rows.isEmpty() ? -1 : rows.first().row());
     });
-    // A removed line leaves no line selected, rather than the view's habit
-    // of moving the highlight to a neighbour. The neighbour stays current,
-    // so the arrow keys go on from where the user was.
+    // A list made anew has no line highlighted; the view itself takes the
+    // highlight off a line as it is removed.
     connect(model_.get(), &QAbstractItemModel::modelReset, this, [this] {
         results_->selectionModel()->clear();
-        list_.setSelectedIndex(-1);
-    });
-    connect(model_.get(), &QAbstractItemModel::rowsRemoved, this, [this] {
-        results_->selectionModel()->clearSelection();
         list_.setSelectedIndex(-1);
     });
     results_->raise();
@@ -234,18 +229,25 @@ void MainWindow::showMode(Mode mode)
     modeLabel_->setText(QString::fromUtf8(caption));
 }
 
+template <class Command>
+bool MainWindow::changesList(Command command)
+{
+    const std::uint64_t before = list_.changes();
+    command();
+    return list_.changes() != before;
+}
+
 template <class Run>
 void MainWindow::runBusy(Run run)
 {
     // The window cannot respond while a run lasts; the cursor says why.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::uint64_t changesBefore = list_.changes();
-    run();
+    const bool changed = changesList(run);
     QGuiApplication::restoreOverrideCursor();
     // What a sighted user sees at a glance is heard too. A run that leaves
     // the list as it was has nothing new to say; its message box, if any,
     // speaks for itself.
-    if (list_.changes() != changesBefore)
+    if (changed)
         announce(runAnnouncement(list_, settings_.mode));
 }
 
@@ -327,17 +329,13 @@ void MainWindow::deleteSelectedEntry()
         return;
     }
     const std::string line = list_.selectedLine();
-    const std::uint64_t changesBefore = list_.changes();
-    tavrel::deleteSelectedEntry(*context_);
-    if (list_.changes() != changesBefore)
+    if (changesList([this] { tavrel::deleteSelectedEntry(*context_); }))
         announce(deleteAnnouncement(line, list_.count()));
 }
 
 void MainWindow::clearList()
 {
-    const std::uint64_t changesBefore = list_.changes();
-    tavrel::clearList(*context_);
-    if (list_.changes() != changesBefore)
+    if (changesList([this] { tavrel::clearList(*context_); }))
         announce(kEmptyListAnnouncement);
 }
 

@@ -88,8 +88,12 @@ private:
     void layOutControls();
     void applySizing();
     void fixSize();
+    // Runs a calculation under the busy cursor and announces what it listed.
     template <class Run>
     void runBusy(Run run);
+    // Runs `command` and tells whether it changed the list.
+    template <class Command>
+    bool changesList(Command command);
     void announce(std::string_view text);
 
     ResultsList list_;

@@ -13,7 +13,9 @@
 
 #include "app/sizing_rule.h"
 #include "gui/common/design_growth.h"
+#include "gui/common/designed_font.h"
 #include "gui/common/twips.h"
+#include "gui/common/window_frame.h"
 #include "gui/main_window/main_window.h"
 #include "gui/main_window/main_window_design.h"
 #include "gui/main_window/mode_label.h"
@@ -31,13 +33,7 @@ using namespace mainWindowDesign;
 bool maximisesAnyResizableWindow() { return qgetenv("XDG_CURRENT_DESKTOP").split(':').contains("KDE"); }
 
 // The input box's and the list's font, grown with the desktop's.
-QFont listFont(qreal growth)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(kListFontPoints * growth);
-    font.setBold(true);
-    return font;
-}
+QFont listFont(qreal growth) { return designedFont("Arial", QFont::AnyStyle, kListFontPoints, growth, true); }
 
 }  // namespace
 
@@ -67,8 +63,10 @@ QSize MainWindow::frameExtent() const
 {
     // The window manager's, known once it has decorated the window; until
     // then, the designed one.
-    if (isVisible() && frameGeometry() != geometry())
-        return frameGeometry().size() - geometry().size();
+    if (isVisible() && frameGeometry() != geometry()) {
+        const QMargins frame = frameMargins(*this);
+        return {frame.left() + frame.right(), frame.top() + frame.bottom()};
+    }
     return {twipsToPixels(this, kFrameWidth), twipsToPixels(this, kFrameHeight)};
 }
 
@@ -76,13 +74,10 @@ void MainWindow::layOutControls()
 {
     growth_ = designGrowth();
     centralWidget()->setFixedWidth(twipsToPixels(this, kClientWidth, growth_));
-    const auto place = [this](QWidget* control, const QRect& twips) {
-        control->setGeometry(twipsRect(this, twips, growth_));
-    };
-    place(modeLabel_, kLabelTwips);
-    place(input_, kInputTwips);
-    place(okButton_, kOkTwips);
-    place(results_, kListTwips);  // until applySizing() gives it the window's height
+    placeInTwips(modeLabel_, kLabelTwips, growth_);
+    placeInTwips(input_, kInputTwips, growth_);
+    placeInTwips(okButton_, kOkTwips, growth_);
+    placeInTwips(results_, kListTwips, growth_);  // until applySizing() gives it the window's height
     input_->setFont(listFont(growth_));
     results_->setFont(listFont(growth_));
 }
@@ -93,11 +88,10 @@ void MainWindow::applySizing()
         return;
     QWidget* client = centralWidget();
     const int outerTwips = pixelsToTwips(this, client->height(), growth_) + kFrameHeight;
-    const OuterGeometry g = applySizingRule(outerTwips);
     // Whole rows, no more than the rule gives but for a pixel of rounding:
     // the window's least height already holds whole rows.
-    results_->resize(results_->width(),
-                     results_->wholeRowsHeight(twipsToPixels(this, g.listHeight, growth_) + 1, true));
+    const int ruledList = twipsToPixels(this, listHeightForOuterHeight(outerTwips), growth_);
+    results_->resize(results_->width(), results_->wholeRowsHeight(ruledList + 1, true));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
