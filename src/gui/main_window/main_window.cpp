@@ -42,9 +42,10 @@
 namespace tavrel {
 namespace {
 
-// A line edit cuts what is typed or pasted at 32767 characters; the input
-// box has no limit of its own, so its limit is set past anything a user
-// could type or paste.
+// What is typed or pasted must arrive whole, so that it is read (or
+// refused) as the user gave it: a line edit would otherwise cut it at 32767
+// characters without a sign. A thousand times that is beyond any number a
+// user pastes on purpose.
 constexpr int kInputMaxLength = 32767 * 1024;
 
 }  // namespace
