@@ -273,8 +273,9 @@ private slots:
         // The list follows the rule, in whole rows: none is cut at the bottom edge.
         const auto verifyWholeRows = [&] {
             const int row = s.results->visualRect(s.results->model()->index(0, 0)).height();
-            const int ruled = twipsToPixels(
-                &s.w, listHeightForOuterHeight(pixelsToTwips(&s.w, s.w.centralWidget()->height()) + kFrameHeight));
+            const int ruled = twipsToPixels(&s.w,
+                                            listHeightForOuterHeight(
+                                                pixelsToTwips(&s.w, s.w.centralWidget()->height()) + kFrameHeight));
             QCOMPARE(s.results->viewport()->height() % row, 0);
             QVERIFY2(s.results->height() <= ruled + 1 && s.results->height() > ruled - row,
                      qPrintable(QStringLiteral("%1 for %2").arg(s.results->height()).arg(ruled)));
