@@ -23,6 +23,9 @@ namespace tavrel {
 // centred over it again; a move by the user later is left alone.
 class KeptOverParent : public QObject {
 public:
+    // How long after showing a box is put back over its window.
+    static constexpr qint64 kSettleMs = 3000;
+
     explicit KeptOverParent(QWidget* box) : QObject(box), box_(box) { box->installEventFilter(this); }
 
 protected:
@@ -57,7 +60,6 @@ private:
         box_->move(target.topLeft());
     }
 
-    static constexpr qint64 kSettleMs = 3000;
     // A window manager places a new window within a few hundred
     // milliseconds, a busy one within seconds: the box is looked at early and
     // then more rarely, the last time just before kSettleMs.

@@ -22,6 +22,7 @@
 #include "app/sizing_rule.h"
 #include "gui/about_window/about_window.h"
 #include "gui/common/design_growth.h"
+#include "gui/common/kept_over_parent.h"
 #include "gui/common/progress_dialog.h"
 #include "gui/common/twips.h"
 #include "gui/main_window/main_window_design.h"
@@ -454,9 +455,14 @@ private slots:
         if (command == names::kSaveList)
             s.watch.saveAs(s.workDir.path(), lines > 0 ? QStringLiteral("long.txt") : QString());
         QList<QPoint> centres;
-        const auto placed = [&centres](QWidget* dialog) {
+        const auto placed = [&centres, &s](QWidget* dialog) {
             const bool shown = QTest::qWaitForWindowExposed(dialog);
             QTest::qWait(200);  // placed by the window manager
+            // On a busy machine the window manager may place a box only now,
+            // and the program put it back over its window a little later.
+            static_cast<void>(
+                QTest::qWaitFor([&] { return s.w.frameGeometry().contains(dialog->frameGeometry().center()); },
+                                KeptOverParent::kSettleMs));
             centres << (shown ? dialog->frameGeometry().center() : QPoint(-1, -1));
         };
         if (lines > 0)
