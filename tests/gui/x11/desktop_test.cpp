@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QProcess>
 #include <QScreen>
@@ -537,7 +538,16 @@ private slots:
         s.chooseMode(Qt::Key_F4, true);
         s.enter("12");
         for (int press = 0; press < 10; ++press) {
-            s.watch.pressButton("OK");
+            s.watch.expect([](QWidget* box) {
+                // Answered as a person answers it: once it has had the
+                // keyboard for a moment. Qt hands a focus event that reaches
+                // the main window while the box is up on to the box; a box
+                // gone within that millisecond leaves the keyboard with the
+                // main window and Qt believing no window has it.
+                static_cast<void>(QTest::qWaitForWindowActive(box));
+                QTest::qWait(200);
+                qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+            });
             // A compositor may drop a key sent as its focus settles; what is
             // checked is where the keyboard is once the box has come and gone.
             for (int attempt = 0; attempt < 3 && !s.watch.allHandled(); ++attempt) {
