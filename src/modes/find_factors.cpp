@@ -45,15 +45,12 @@ std::optional<Failure> run(CommandContext& context)
             return Failure::ListFull;
     std::string count = "= ";
     appendNumber(count, factors->shownFactors);
-    const std::array<std::string_view, kFactorsClosingLines> closing = {kFactorsClosingFirst,
-                                                                        count,
-                                                                        "Summary:",
-                                                                        factors->prime ? "It is a prime"
-                                                                                       : "It is NOT a prime",
-                                                                        factors->palindrome ? "It is a palindrome"
-                                                                                            : "It is not a palindrome",
-                                                                        factors->odd ? "It is an ODD number"
-                                                                                     : "It is an EVEN number"};
+    const std::string_view prime = factors->prime ? "It is a prime" : "It is NOT a prime";
+    const std::string_view palindrome = factors->palindrome ? "It is a palindrome" : "It is not a palindrome";
+    const std::string_view parity = factors->odd ? "It is an ODD number" : "It is an EVEN number";
+    const std::array<std::string_view, kFactorsClosingLines> closing = {
+        kFactorsClosingFirst, count, "Summary:", prime, palindrome, parity,
+    };
     for (std::string_view line : closing) {
         if (!list.append(line))
             return Failure::ListFull;

@@ -70,11 +70,16 @@ private:
     }
     void stop()
     {
-        if (edit_)
+        if (handling_)
             QAccessible::installUpdateHandler(previous_);
+        handling_ = false;
         edit_ = nullptr;
     }
 
+    // Whether this one's handler is installed: restored once, even for a
+    // dialog without a line edit, so the next dialog never takes `pass` for
+    // the previous handler.
+    bool handling_ = true;
     static inline const QObject* edit_ = nullptr;
     static inline QAccessible::UpdateHandler previous_ = nullptr;
 };
