@@ -62,8 +62,8 @@ if(TAVREL_TESTS)
   # tree, and lintian on it. Only in a git checkout; the package build
   # itself runs from the source package.
   if(EXISTS ${PROJECT_SOURCE_DIR}/.git)
-    tavrel_find_test_tool(DPKG_SOURCE dpkg-source dpkg-dev debian_source)
-    tavrel_find_test_tool(LINTIAN lintian lintian debian_source)
+    tavrel_find_checkout_tool(DPKG_SOURCE dpkg-source dpkg-dev debian_source)
+    tavrel_find_checkout_tool(LINTIAN lintian lintian debian_source)
     if(DPKG_SOURCE AND LINTIAN)
       add_test(NAME debian_source
                COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/scripts/package.sh --source-check

@@ -4,6 +4,10 @@
 # out, and one line at the end of the configure names them. The test command
 # sets TAVREL_REQUIRE_TEST_TOOLS, so that CI stops at the configure instead of
 # passing with tests silently missing.
+#
+# Every tool is found with its Debian package named, and the packages of the
+# tools a package build requires are kept in one list: the check
+# debian_build_depends holds debian/control's Build-Depends to it.
 
 include(FeatureSummary)
 
@@ -13,11 +17,39 @@ else()
   set(TAVREL_TEST_TOOL_NEED "")
 endif()
 
+# Notes `package` as one a package build needs for its tests.
+function(tavrel_test_package package)
+  set_property(GLOBAL APPEND PROPERTY TAVREL_TEST_PACKAGES ${package})
+endfunction()
+
 # Finds `program` into the cache variable `var`; `tests` names what is left
 # out without it and `package` the Debian package that brings it.
 function(tavrel_find_test_tool var program package tests)
+  tavrel_test_package(${package})
   find_program(${var} ${program} ${TAVREL_TEST_TOOL_NEED})
   add_feature_info("${tests}" ${var} "needs ${program} from ${package}")
+endfunction()
+
+# The same for a tool that only checks of a git checkout use (a source
+# package is made from one): a package build, from the source package, has
+# no such checks.
+function(tavrel_find_checkout_tool var program package tests)
+  find_program(${var} ${program} ${TAVREL_TEST_TOOL_NEED})
+  add_feature_info("${tests}" ${var} "needs ${program} from ${package}")
+endfunction()
+
+# The same for a tool of the real desktops' sessions (GNOME Shell, KWin),
+# which only builds with TAVREL_DESKTOP_SESSION_TESTS look for: the package
+# build leaves those sessions out (debian/rules says why), so these packages
+# are not among its Build-Depends.
+function(tavrel_find_desktop_session_tool var program package tests)
+  if(TAVREL_DESKTOP_SESSION_TESTS)
+    find_program(${var} ${program} ${TAVREL_TEST_TOOL_NEED})
+    add_feature_info("${tests}" ${var} "needs ${program} from ${package}")
+  else()
+    set(${var} "" CACHE FILEPATH "" FORCE)
+    add_feature_info("${tests}" ${var} "left out with TAVREL_DESKTOP_SESSION_TESTS=OFF")
+  endif()
 endfunction()
 
 # Records whether `tests` can be built, for the summary line.
@@ -35,4 +67,20 @@ function(tavrel_test_summary)
   if(line)
     message(STATUS "Tests left out (install-deps.sh test installs their tools): ${line}")
   endif()
+endfunction()
+
+# ctest's debian_build_depends: every package a package build needs for its
+# tests is in debian/control's Build-Depends. It reads the list made while
+# configuring, so it needs nothing built. Called last, once every tool was
+# looked for.
+function(tavrel_build_depends_check)
+  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/debian/control)
+    return()
+  endif()
+  get_property(packages GLOBAL PROPERTY TAVREL_TEST_PACKAGES)
+  list(REMOVE_DUPLICATES packages)
+  list(JOIN packages "," packages)
+  add_test(NAME debian_build_depends
+           COMMAND ${CMAKE_COMMAND} -DCONTROL=${PROJECT_SOURCE_DIR}/debian/control "-DPACKAGES=${packages}"
+                   -P ${PROJECT_SOURCE_DIR}/cmake/CheckBuildDepends.cmake)
 endfunction()

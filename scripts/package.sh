@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian release check, as a distribution builds and tests the package.
+# The Debian release check, as a distribution builds and tests the package,
+# for each release users run: Debian 12 (bookworm), Debian 13 (trixie), and a
+# build on unstable (sid), where an upload goes first.
 #
 #   scripts/package.sh            as root on Debian 12: every step below, one
-#                                 line each with its time; results and logs in
-#                                 build-package/
+#                                 line each with its suite and time; results
+#                                 and logs in build-package/<suite>/
 #   scripts/package.sh --from STEP
 #                                 the steps from STEP on (lintian, autopkgtest,
 #                                 rebuild or install), on the results of an
@@ -13,26 +15,34 @@
 #                                 the fast part alone (ctest's debian_source):
 #                                 the source package made from the tree in DIR,
 #                                 and lintian on it
+#   TAVREL_PACKAGE_SUITES="bookworm trixie sid"
+#                                 the suites checked, all three unless set
 #
 # 1. source   the orig tarball from the committed tree less debian/ (git
 #             archive: names in a fixed order, the commit's time, owner
-#             root) and the source package (dpkg-source -b)
-# 2. build    sbuild in a clean Debian 12 chroot unpacked afresh from a cached
-#             tarball (made by mmdebstrap from the mirror apt uses here): only
-#             the Build-Depends installed, the whole test suite in dh_auto_test
-# 3. lintian  on the source and the binary .changes, --pedantic --display-info;
-#             an error or a warning fails
+#             root) and the source package (dpkg-source -b), once for all
+# Then, for each suite:
+# 2. build    sbuild in a clean chroot of the suite unpacked afresh from a
+#             cached tarball (made by mmdebstrap from the mirror apt uses
+#             here): only the Build-Depends installed, the whole test suite in
+#             dh_auto_test
+# 3. lintian  on the source and the binary .changes, --pedantic
+#             --display-info, by the suite's own lintian; an error or a
+#             warning fails
 # 4. autopkgtest  debian/tests on the installed package, in a fresh minimal
-#             chroot brought up to date first (apt-get update, upgrade)
-# 5. rebuild  the binary package again, another user, umask, time zone, locale,
-#             build path and a clock 400 days ahead; the .deb files must be
-#             byte-identical (diffoscope says why when they are not)
-# 6. install  `apt install ./tavrel_*.deb` in a fresh minimal Debian 12, and the
-#             program started as the desktop's menu starts it
+#             chroot of the suite brought up to date first
+# 5. rebuild  (Debian 12) the binary package again, another user, umask, time
+#             zone, locale, build path and a clock 400 days ahead; the .deb
+#             files must be byte-identical (diffoscope says why when not)
+# 6. install  `apt install ./tavrel_*.deb` in a fresh minimal root of the
+#             suite, and the program started as the desktop's menu starts it
+# Unstable gets the build alone. Its archive is now and then broken for a
+# while (a package that cannot be installed there); when its chroot cannot be
+# made or the Build-Depends cannot be installed, the step says so and the
+# check goes on. A failure of the build or of a test there fails the check.
 #
 # The base chroots are kept in /var/cache/tavrel-package (TAVREL_PACKAGE_CACHE)
-# and made again when a week old. The whole check takes about nine minutes on
-# two cores; run it under the build lock, e.g.
+# and made again when a week old. Run it under the build lock, e.g.
 #   flock /tmp/tavrel-build.lock nice -n 5 scripts/package.sh
 set -euo pipefail
 export LC_ALL=C.UTF-8  # the builds set their own; this keeps the steps' times in C's digits
@@ -101,52 +111,71 @@ wanted() {
   local before="${steps%%" $from "*} "
   case $before in *" $1 "*) return 1 ;; esac
 }
+read -r -a suites <<<"${TAVREL_PACKAGE_SUITES:-bookworm trixie sid}"
 cache=${TAVREL_PACKAGE_CACHE:-/var/cache/tavrel-package}
-suite=bookworm
-build_chroot=tavrel-$suite-$arch-buildd  # build-essential, for sbuild
-test_chroot=tavrel-$suite-$arch-minbase   # Essential and apt alone: a fresh Debian
 deb=${source_name}_${version}_$arch.deb
 total_start=$(date +%s)
+# This machine's own release, whose apt sources the chroots take.
+host_suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
 
-# One line per step: its name, its time, and where its log is.
+# One line per step: its suite, name, time, and where its log is. A step that
+# ends with status 3 was not run, for a reason its log's last line gives.
 step() {
-  local name=$1 log=$2 start status=0
-  shift 2
+  local suite=$1 name=$2 log=$3 start status=0
+  shift 3
   if [ "$name" != chroots ] && ! wanted "$name"; then
-    printf '%-12s %9s  %s\n' "$name" "-" "from the last run"
+    printf '%-9s %-12s %9s  %s\n' "$suite" "$name" "-" "from the last run"
     return
   fi
   start=$EPOCHREALTIME
   "$@" >"$log" 2>&1 || status=$?
-  printf '%-12s %7.1f s  %s  %s\n' "$name" "$(awk "BEGIN { print $EPOCHREALTIME - $start }")" \
-    "$([ $status -eq 0 ] && echo ok || echo "FAILED ($status)")" "${log#"$top"/}"
-  if [ $status -ne 0 ]; then
+  local verdict="FAILED ($status)"
+  case $status in
+    0) verdict=ok ;;
+    3) verdict="not run: $(tail -n 1 "$log")" ;;
+  esac
+  printf '%-9s %-12s %7.1f s  %s  %s\n' "$suite" "$name" "$(awk "BEGIN { print $EPOCHREALTIME - $start }")" \
+    "${log#"$top"/}" "$verdict"
+  if [ $status -ne 0 ] && [ $status -ne 3 ]; then
     tail -n 40 "$log"
     exit 1
   fi
+  return $status
 }
 
-# --- 0. tools and chroots ------------------------------------------------------
+# --- 0. tools ------------------------------------------------------------------
 scripts/install-deps.sh package >/dev/null
 if [ "$from" = source ]; then rm -rf "$out"; fi
 mkdir -p "$out" "$cache"
 
-# The Debian archives apt already uses here, as sources lines for the chroots.
+# The Debian archives apt already uses here, as sources lines for a chroot of
+# suite $1: the same mirrors, with this release's name changed for the
+# suite's. Unstable has neither updates nor security archives.
 mirrors() {
+  local suite=$1 deb_word site release component
   apt-get indextargets --format '$(ORIGIN)|deb $(SITE) $(RELEASE) $(COMPONENT)' \
     'Created-By: Packages' "Architecture: $arch" |
-    awk -F'|' '$1 == "Debian" || $1 == "Debian-Security" { print $2 }' | sort -u
+    awk -F'|' '$1 == "Debian" || $1 == "Debian-Security" { print $2 }' | sort -u |
+    while read -r deb_word site release component; do
+      case $release in
+        "$host_suite") echo "$deb_word $site $suite $component" ;;
+        "$host_suite"-*) [ "$suite" = sid ] || echo "$deb_word $site $suite-${release#"$host_suite"-} $component" ;;
+      esac
+    done
 }
 
-# A chroot tarball, made when missing or a week old; schroot unpacks a fresh
-# copy of it for every session and throws the copy away at the end.
+# A chroot tarball of suite $2, made when missing or a week old; schroot
+# unpacks a fresh copy of it for every session and throws the copy away at
+# the end.
 chroot_tarball() {
-  local name=$1 variant=$2 tarball=$cache/$1.tar
+  local name=$1 suite=$2 variant=$3 tarball=$cache/$1.tar
   if [ ! -s "$tarball" ] || [ -n "$(find "$tarball" -mtime +7)" ]; then
-    local sources=()
-    mapfile -t sources < <(mirrors)
+    local sources=() options=()
+    mapfile -t sources < <(mirrors "$suite")
     [ ${#sources[@]} -gt 0 ] || { echo "no Debian archive in apt's sources" >&2; return 1; }
-    mmdebstrap --variant="$variant" --architectures="$arch" --format=tar \
+    # Unstable's Release file on a mirror can be past its Valid-Until date.
+    [ "$suite" != sid ] || options=(--aptopt='Acquire::Check-Valid-Until "false"')
+    mmdebstrap --variant="$variant" --architectures="$arch" --format=tar "${options[@]}" \
       "$suite" "$cache/$name.new.tar" "${sources[@]}"
     mv "$cache/$name.new.tar" "$tarball"
   fi
@@ -161,6 +190,8 @@ profile=sbuild
 EOF
   echo "$tarball: $(du -h "$tarball" | cut -f1), $(date -u -r "$tarball" +%F)"
 }
+build_chroot() { echo "tavrel-$1-$arch-buildd"; }  # build-essential, for sbuild
+test_chroot() { echo "tavrel-$1-$arch-minbase"; }  # Essential and apt alone: a fresh Debian
 
 # Builders who are not root, as on Debian's build daemons.
 build_user() {
@@ -170,24 +201,19 @@ build_user() {
   fi
   sbuild-adduser "$1" >/dev/null 2>&1
 }
-
-prepare() {
-  chroot_tarball "$build_chroot" buildd
-  chroot_tarball "$test_chroot" apt
-  build_user tavrel-build
-  build_user tavrel-rebuild
-}
-step chroots "$out/chroots.log" prepare
+build_user tavrel-build
+build_user tavrel-rebuild
 
 # --- 1. source package --------------------------------------------------------
-step source "$out/source.log" make_source "$out"
+step all source "$out/source.log" make_source "$out"
 
 # --- 2. build in the clean chroot ---------------------------------------------
-# sbuild as $1 in the scratch folder $2, with the sbuild configuration $3,
-# umask $4, then further sbuild options; the results are copied to $2.
+# sbuild for suite $1 as $2 in the scratch folder $3, with the sbuild
+# configuration $4, umask $5, then further sbuild options; the results are
+# copied to $3.
 run_sbuild() {
-  local user=$1 dir=$2 config=$3 mask=$4
-  shift 4
+  local suite=$1 user=$2 dir=$3 config=$4 mask=$5
+  shift 5
   rm -rf "$dir.work"
   mkdir -p "$dir" "$dir.work"
   cp "$out/${source_name}_$version.dsc" "$out/$orig" "$out/${source_name}_$version.debian.tar.xz" "$dir.work/"
@@ -196,7 +222,7 @@ run_sbuild() {
   runuser -u "$user" -- env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$cache/home/$user" \
     USER="$user" LOGNAME="$user" SBUILD_CONFIG="$config" "$@" \
     sh -c 'umask "$0"; cd "$1" && shift && exec "$@"' "$mask" "$dir.work" \
-    sbuild --chroot="$build_chroot" --dist="$suite" --arch="$arch" --arch-any --no-arch-all \
+    sbuild --chroot="$(build_chroot "$suite")" --dist="$suite" --arch="$arch" --arch-any --no-arch-all \
     --no-run-lintian --no-run-piuparts --no-run-autopkgtest --purge=always --nolog \
     "${sbuild_options[@]}" "${source_name}_$version.dsc" || status=$?
   cp "$dir.work"/*.deb "$dir.work"/*.changes "$dir.work"/*.buildinfo "$dir/" 2>/dev/null || true
@@ -206,22 +232,54 @@ run_sbuild() {
 
 printf '$build_environment = { "TZ" => "UTC0", "LC_ALL" => "C.UTF-8", "LANG" => "C.UTF-8" };\n1;\n' \
   >"$out/sbuild-first.conf"
-sbuild_options=(--build-path=/build/tavrel)
-step build "$out/build.log" run_sbuild tavrel-build "$out/build" "$out/sbuild-first.conf" 0022 \
-  DEB_BUILD_OPTIONS=parallel=2
-if wanted build; then cp "$out"/build/* "$out/"; fi
+first_build() {
+  local suite=$1 status=0
+  sbuild_options=(--build-path=/build/tavrel)
+  run_sbuild "$suite" tavrel-build "$out/$suite" "$out/sbuild-first.conf" 0022 DEB_BUILD_OPTIONS=parallel=2 ||
+    status=$?
+  # Unstable's archive broken: sbuild could not install what the build needs.
+  if [ $status -ne 0 ] && [ "$suite" = sid ] && grep -q '^Fail-Stage: install-deps' "$out/$suite/build.log"; then
+    echo "unstable's archive cannot install the Build-Depends now (see the log above)"
+    return 3
+  fi
+  return $status
+}
 
 # --- 3. lintian ---------------------------------------------------------------
-step lintian "$out/lintian.log" lintian_clean "$out/${source_name}_${version}_source.changes" \
-  "$out/${source_name}_${version}_$arch.changes"
+# The suite's own lintian, in a fresh minimal root of it, on the same files.
+lintian_in_suite() {
+  local suite=$1 session status=0
+  shift
+  session=$(schroot -b -c "$(test_chroot "$suite")")
+  (cd "$out" && tar -cf - -- *.dsc *.orig.tar.xz *.debian.tar.xz *_source.changes \
+    "$suite"/*.deb "$suite"/*.changes "$suite"/*.buildinfo) |
+    schroot -r -c "$session" -u root -d /root -- sh -ec 'mkdir -p /root/check && tar -C /root/check -xf -' &&
+  schroot -r -c "$session" -u root -d /root/check -- bash -ec "
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q >/dev/null
+    apt-get install -y -q --no-install-recommends lintian >/dev/null
+    echo \"lintian \$(dpkg-query -W -f='\${Version}' lintian)\"
+    $(declare -f lintian_clean)
+    lintian_clean $*" || status=$?
+  schroot -e -c "$session"
+  return $status
+}
+run_lintian() {
+  local suite=$1 changes=("${source_name}_${version}_source.changes" "$suite/${source_name}_${version}_$arch.changes")
+  if [ "$suite" = "$host_suite" ]; then
+    (cd "$out" && lintian_clean "${changes[@]}")
+  else
+    lintian_in_suite "$suite" "${changes[@]}"
+  fi
+}
 
 # --- 4. autopkgtest -----------------------------------------------------------
 run_autopkgtest() {
-  rm -rf "$out/autopkgtest"
-  autopkgtest --apt-upgrade --output-dir="$out/autopkgtest" \
-    "$out/$deb" "$out/${source_name}_$version.dsc" -- schroot "$test_chroot"
+  local suite=$1
+  rm -rf "$out/$suite/autopkgtest"
+  autopkgtest --apt-upgrade --output-dir="$out/$suite/autopkgtest" \
+    "$out/$suite/$deb" "$out/${source_name}_$version.dsc" -- schroot "$(test_chroot "$suite")"
 }
-step autopkgtest "$out/autopkgtest.log" run_autopkgtest
 
 # --- 5. a second build, and the bytes compared ---------------------------------
 # Another builder, umask, time zone (UTC+14, which needs no tzdata), locale,
@@ -242,33 +300,33 @@ $build_env_cmnd = "/usr/libexec/faketime-400d";
 1;
 EOF
 compare() {
-  local status=0 f
-  for f in "$out"/build/*.deb; do
-    if cmp "$f" "$out/rebuild/${f##*/}"; then
+  local first=$1 second=$2 status=0 f
+  for f in "$first"/*.deb; do
+    if cmp "$f" "$second/${f##*/}"; then
       echo "identical: ${f##*/} $(sha256sum <"$f" | cut -d' ' -f1)"
     else
       status=1
-      diffoscope --text "$out/diffoscope-${f##*/}.txt" "$f" "$out/rebuild/${f##*/}" || true
-      echo "DIFFERENT: ${f##*/} (see ${out#"$top"/}/diffoscope-${f##*/}.txt)"
+      diffoscope --text "$second/diffoscope-${f##*/}.txt" "$f" "$second/${f##*/}" || true
+      echo "DIFFERENT: ${f##*/} (see ${second#"$top"/}/diffoscope-${f##*/}.txt)"
     fi
   done
-  [ "$(ls "$out"/build/*.deb | wc -l)" -eq "$(ls "$out"/rebuild/*.deb | wc -l)" ] || status=1
+  [ "$(ls "$first"/*.deb | wc -l)" -eq "$(ls "$second"/*.deb | wc -l)" ] || status=1
   return $status
 }
 rebuild() {
+  local suite=$1
   sbuild_options=(--build-path=/build/another/much/longer/path --profiles=nocheck
                   --add-depends=faketime,locales-all)
-  run_sbuild tavrel-rebuild "$out/rebuild" "$out/sbuild-second.conf" 0002 \
+  run_sbuild "$suite" tavrel-rebuild "$out/$suite/rebuild" "$out/sbuild-second.conf" 0002 \
     DEB_BUILD_OPTIONS="nocheck parallel=1"
-  compare
+  compare "$out/$suite" "$out/$suite/rebuild"
 }
-step rebuild "$out/rebuild.log" rebuild
 
-# --- 6. apt install in a fresh Debian 12 -------------------------------------------
+# --- 6. apt install in a fresh root of the suite --------------------------------
 install_check() {
-  local session status=0
-  session=$(schroot -b -c "$test_chroot")
-  schroot -r -c "$session" -u root -d /root -- sh -c "cat >/root/$deb" <"$out/$deb" &&
+  local suite=$1 session status=0
+  session=$(schroot -b -c "$(test_chroot "$suite")")
+  schroot -r -c "$session" -u root -d /root -- sh -c "cat >/root/$deb" <"$out/$suite/$deb" &&
   schroot -r -c "$session" -u root -d /root -- sh -ec '
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -q
@@ -283,8 +341,38 @@ install_check() {
   schroot -e -c "$session"
   return $status
 }
-step install "$out/install.log" install_check
 
-echo "total        $(($(date +%s) - total_start)) s"
+# --- each suite -------------------------------------------------------------------
+for suite in "${suites[@]}"; do
+  dir=$out/$suite
+  mkdir -p "$dir"
+  if [ "$suite" = sid ]; then
+    # Unstable: the build with its tests, nothing more.
+    prepare_sid() {
+      chroot_tarball "$(build_chroot sid)" sid buildd && return
+      echo "unstable's archive cannot make a build chroot now (see the log above)"
+      return 3
+    }
+    step "$suite" chroots "$dir/chroots.log" prepare_sid || continue
+    step "$suite" build "$dir/build.log" first_build "$suite" || true
+    continue
+  fi
+  prepare() {
+    chroot_tarball "$(build_chroot "$1")" "$1" buildd
+    chroot_tarball "$(test_chroot "$1")" "$1" apt
+  }
+  step "$suite" chroots "$dir/chroots.log" prepare "$suite"
+  step "$suite" build "$dir/build.log" first_build "$suite"
+  step "$suite" lintian "$dir/lintian.log" run_lintian "$suite"
+  step "$suite" autopkgtest "$dir/autopkgtest.log" run_autopkgtest "$suite"
+  # Debian 12's build is made twice; a second build on each release would
+  # add some five minutes for what the same source and tools decide.
+  if [ "$suite" = bookworm ]; then
+    step "$suite" rebuild "$dir/rebuild.log" rebuild "$suite"
+  fi
+  step "$suite" install "$dir/install.log" install_check "$suite"
+done
+
+echo "total              $(($(date +%s) - total_start)) s"
 cd "$out"
-ls -l -- *.dsc *.orig.tar.xz *.debian.tar.xz *.deb | awk '{ printf "%-44s %9d bytes\n", $NF, $5 }'
+ls -l -- *.dsc *.orig.tar.xz *.debian.tar.xz ./*/*.deb 2>/dev/null | awk '{ printf "%-52s %9d bytes\n", $NF, $5 }'
