@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what a fresh Debian 12 machine lacks. Packages already present are
-# skipped; run as root or with sudo available.
+# Installs what a fresh Debian 12 or 13 machine lacks. Packages already
+# present are skipped; run as root or with sudo available.
 #   scripts/install-deps.sh run    to build and run Tavrel (scripts/run.sh)
 #   scripts/install-deps.sh test   that, plus the tests, the benchmarks, the
 #                                  fuzz targets, the print queue and the
@@ -16,8 +16,13 @@ run_packages=(
   qt6-base-dev libgl-dev qt6-qpa-plugins
   fonts-liberation
 )
+# clang and its sanitizer runtime as each release's default (clang 14 on
+# Debian 12, 19 on Debian 13). The style is clang-format 14's, Debian 12's,
+# which later releases do not have (scripts/test.sh leaves the check out there).
+style_packages=()
+if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" = bookworm ]; then style_packages=(clang-format); fi
 test_packages=(
-  libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
+  libgtest-dev libbenchmark-dev clang libclang-rt-dev "${style_packages[@]}"
   xvfb xauth x11-utils xdotool imagemagick dbus-daemon dbus-bin at-spi2-core
   openbox metacity qt6-gtk-platformtheme
   weston qt6-wayland

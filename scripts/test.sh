@@ -10,8 +10,14 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 
 # One style, as .clang-format sets it (clang-format 14, Debian 12's): a file
-# that strays fails the run before anything is built.
-git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+# that strays fails the run before anything is built. Later clang-formats
+# lay some lines out otherwise, so on a later release the check is left out
+# and the run says so.
+if clang-format --version 2>/dev/null | grep -q 'version 14\.'; then
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+else
+  echo "style check left out: it needs clang-format 14 (Debian 12's)"
+fi
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -3,15 +3,22 @@
 #include <QAccessible>
 
 #include "gui/common/announcer.h"
+#include "gui/support/announcements_heard.h"
 #include "gui/support/test_main.h"
 
 using namespace tavrel;
+using tavrel::testing::Heard;
 
 namespace {
 
-// What the announcer is showing now: a screen reader speaks its name as it
-// comes into view.
-QString shown(Announcer& announcer) { return announcer.isVisible() ? announcer.text() : QString(); }
+// Every announcement a screen reader was given, in order.
+QList<Heard> heard;
+void recordEvent(QAccessibleEvent* event)
+{
+    if (const auto announcement = tavrel::testing::announcementIn(event))
+        heard << *announcement;
+}
+QString lastHeard() { return heard.isEmpty() ? QString() : heard.last().text; }
 
 void activate(QWidget& window)
 {
@@ -24,6 +31,13 @@ void activate(QWidget& window)
 class AnnouncerTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QAccessible::installUpdateHandler(recordEvent); }
+    void init()
+    {
+        QAccessible::setActive(true);
+        heard.clear();
+    }
+
     void waitsForItsWindowAndSaysAllTogether_data()
     {
         QTest::addColumn<bool>("comesBack");  // the window becomes active again
@@ -43,23 +57,33 @@ private slots:
         announcer->announce(QStringLiteral("Find Multiples"));
         announcer->announce(QStringLiteral("The list is empty"));
         QTest::qWait(200);
-        QCOMPARE(shown(*announcer), QString());  // a busy screen reader would drop it
+        QCOMPARE(heard.size(), 0);  // a busy screen reader would drop it
         if (comesBack)
             activate(window);
         // With no window manager to hand the window back, it is said after a second.
-        QTRY_COMPARE_WITH_TIMEOUT(shown(*announcer), QStringLiteral("Find Multiples. The list is empty"),
+        QTRY_COMPARE_WITH_TIMEOUT(lastHeard(), QStringLiteral("Find Multiples. The list is empty"),
                                   comesBack ? 200 : 1500);
-        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
-        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name),
-                 QStringLiteral("Find Multiples. The list is empty"));
+        QCOMPARE(heard.size(), 1);
+        QVERIFY(!heard.last().assertive);
 
         if (!comesBack)
             return;
-        // Once heard, it leaves the window; the next announcement is new.
-        QTRY_COMPARE_WITH_TIMEOUT(shown(*announcer), QString(), 5000);
-        activate(window);
+        // The next announcement says its own text, never the last one's;
+        // an error among what waits makes all of it interrupt.
+        QTest::qWait(200);
         announcer->announce(QStringLiteral("Copied 2 x 18"));
-        QTRY_COMPARE(shown(*announcer), QStringLiteral("Copied 2 x 18"));
+        QTRY_COMPARE(lastHeard(), QStringLiteral("Copied 2 x 18"));
+        announcer->announce(QStringLiteral("Find Factors"));
+        announcer->announce(QStringLiteral("ERROR! Overflow"), Announcer::Urgency::Assertive);
+        QTRY_COMPARE(lastHeard(), QStringLiteral("Find Factors. ERROR! Overflow"));
+        QCOMPARE(heard.size(), 3);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QVERIFY(heard.last().assertive);
+#else
+        // The stand-in: a notification object, which leaves the window once heard.
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
+        QTRY_VERIFY_WITH_TIMEOUT(!announcer->isVisible(), 5000);
+#endif
     }
 };
 

@@ -52,10 +52,12 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent)
     window()->installEventFilter(this);
 }
 
-void Announcer::announce(const QString& text)
+void Announcer::announce(const QString& text, Urgency urgency)
 {
     // Said once the command that said it has finished, so that all it said
     // is heard together: a second announcement cuts the first one short.
+    if (waiting_.isEmpty() || urgency == Urgency::Assertive)
+        waitingUrgency_ = urgency;
     waiting_ = waiting_.isEmpty() ? text : waiting_ + QStringLiteral(". ") + text;
     QTimer::singleShot(0, this, &Announcer::speakOnceActive);
 }
@@ -81,10 +83,19 @@ void Announcer::speakWaiting()
 {
     if (waiting_.isEmpty())
         return;
-    hide();
     text_ = std::exchange(waiting_, QString());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Sent from the window, which lives as long as the program: a screen
+    // reader that asks about the sender afterwards always finds it.
+    QAccessibleAnnouncementEvent event(window(), text_);
+    event.setPoliteness(waitingUrgency_ == Urgency::Assertive ? QAccessible::AnnouncementPoliteness::Assertive
+                                                              : QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&event);
+#else
+    hide();
     show();
     hideTimer_.start();
+#endif
 }
 
 }  // namespace tavrel

@@ -7,10 +7,13 @@
 namespace tavrel {
 
 // Speaks through the screen reader without moving the focus and without
-// anything to see. Screen readers speak an object whose role is notification
-// as it comes into view, so each announcement hides this empty, transparent
-// widget and shows it again with the new text as its name. Neither Qt 6.4
-// nor Orca 43 has a way to announce that works better.
+// anything to see. From Qt 6.8 on, Qt's own announcement event carries the
+// text, which its AT-SPI bridge sends as an announcement (Orca 45 and later
+// speak it as it is). Older Qt has no such event: screen readers speak an
+// object whose role is notification as it comes into view, so there each
+// announcement hides this empty, transparent widget and shows it again with
+// the new text as its name. Newer screen readers read such an object by a
+// name they cached, so the stand-in serves only where Qt has nothing better.
 //
 // A screen reader busy announcing a window as it becomes active (after a
 // message box, at start-up) drops anything said meanwhile, so what is
@@ -22,9 +25,13 @@ class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget* parent);
 
-    // The text last spoken: the name screen readers read.
+    // How urgently a text is to be heard: an error interrupts whatever is
+    // being said; anything else waits its turn.
+    enum class Urgency { Polite, Assertive };
+
+    // The text last spoken (with older Qt, the name screen readers read).
     QString text() const { return text_; }
-    void announce(const QString& text);
+    void announce(const QString& text, Urgency urgency = Urgency::Polite);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,6 +42,7 @@ private:
 
     QString text_;
     QString waiting_;
+    Urgency waitingUrgency_ = Urgency::Polite;
     QTimer hideTimer_;
 };
 

@@ -13,16 +13,18 @@
 
 namespace tavrel {
 
-// Takes a window back to its own size when a Wayland title bar maximises it.
-// The title bars Qt draws itself there offer a maximise button whatever the
-// window's flags say, and the compositor then asks for the whole screen. A
-// window whose size is fixed cannot grow to it, and the compositor ends the
-// program for answering with the size it had. So, as the button asks for the
-// screen, the window's size limits are lifted until the compositor has
-// answered, the window is put back to normal at once, and the limits return
-// once the compositor has let it go. Elsewhere the window manager honours the
-// flags, and nothing is done. Owned by the window:
-// `new UnmaximisedOnWayland(window)` is all it takes.
+// Takes a window back to its own size when a Wayland title bar maximises it
+// or makes it fill the screen. The title bars Qt draws itself there offer a
+// maximise button whatever the window's flags say, and the compositor then
+// asks for the whole screen. A window whose size is fixed cannot grow to it,
+// and the compositor ends the program for answering with the size it had. So,
+// as the button asks for the screen, the window's size limits are lifted
+// until the compositor has answered, the window is asked back to normal at
+// once, and its size and limits return only once the compositor has let it
+// go: a window that took its own size back sooner (Qt 6.8 lays a box out
+// again as it is put back) would answer the last, maximised request with it.
+// Elsewhere the window manager honours the flags, and nothing is done. Owned
+// by the window: `new UnmaximisedOnWayland(window)` is all it takes.
 class UnmaximisedOnWayland : public QObject {
 public:
     explicit UnmaximisedOnWayland(QWidget* window) : QObject(window), window_(window)
@@ -51,10 +53,14 @@ protected:
         } else if (watched == handle_ && event->type() == QEvent::WindowStateChange && limitsLifted_) {
             // The compositor's answer: QWindow::setWindowStates() sends no
             // event.
-            if (handle_->windowStates() & Qt::WindowMaximized) {
-                // Once the widget too has heard it is maximised, or
-                // showNormal() would find nothing to undo.
-                QTimer::singleShot(0, window_, [window = window_] { window->showNormal(); });
+            if (handle_->windowStates() & kScreenFilling) {
+                // Asked of the QWindow, not the widget: QWidget::showNormal()
+                // shows the widget again, and a box then fixes its size at
+                // once, before the compositor has let it go.
+                QTimer::singleShot(0, handle_, [handle = handle_] {
+                    if (handle)
+                        handle->setWindowStates(handle->windowStates() & ~kScreenFilling);
+                });
             } else {
                 // The widget has yet to hear of the normal size the
                 // compositor left the window; the limits, put back, would
@@ -71,9 +77,11 @@ protected:
     }
 
 private:
+    static constexpr Qt::WindowStates kScreenFilling = Qt::WindowMaximized | Qt::WindowFullScreen;
+
     void onStateChanged(Qt::WindowState state)
     {
-        if (state != Qt::WindowMaximized || limitsLifted_)
+        if (!(kScreenFilling & state) || limitsLifted_)
             return;
         // Before the compositor's answer arrives: the window must be free to
         // take the size it is given.

@@ -19,6 +19,7 @@
 #include "commands/print_list.h"
 #include "commands/save_list.h"
 #include "commands/settings_commands.h"
+#include "modes/error_report.h"
 #include "modes/mode_table.h"
 #include "gui/about_window/about_window.h"
 #include "gui/common/accessible_line_edit.h"
@@ -248,8 +249,12 @@ void MainWindow::runBusy(Run run)
     // What a sighted user sees at a glance is heard too. A run that leaves
     // the list as it was has nothing new to say; its message box, if any,
     // speaks for itself.
-    if (changed)
-        announce(runAnnouncement(list_, settings_.mode));
+    if (!changed)
+        return;
+    const std::string said = runAnnouncement(list_, settings_.mode);
+    // An error is heard at once, whatever the screen reader was saying.
+    const bool failed = said.starts_with(kErrorMarker);
+    announcer_->announce(QString::fromUtf8(said), failed ? Announcer::Urgency::Assertive : Announcer::Urgency::Polite);
 }
 
 void MainWindow::announce(std::string_view text) { announcer_->announce(QString::fromUtf8(text)); }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs as a client of weston, where Qt draws the title bars itself. Their
 // maximise button asks the window's QWindow for Qt::WindowMaximized, as the
-// test does; a window that then answered the compositor with its fixed size
-// would end the program with a protocol error.
+// test does (Qt sends it as the xdg-toplevel request); a window that then
+// answered the compositor with its fixed size would end the program with a
+// protocol error, and every window and the list with it.
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -16,16 +17,17 @@ using tavrel::testing::ShownWindow;
 
 namespace {
 
-// Maximised as the button does it: put back to normal once the compositor has
-// answered, and held to its designed size again once it has let go.
-void maximise(QWidget* window)
+// Maximised (or made to fill the screen) as the button does it: put back to
+// normal once the compositor has answered, and held to its designed size
+// again once it has let go.
+void maximise(QWidget* window, Qt::WindowState state)
 {
     // As a user meets it: a window just shown has no title bar to press yet.
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QSize designed = window->size();
     const QSize maximum = window->maximumSize();
     QSignalSpy states(window->windowHandle(), &QWindow::windowStateChanged);
-    window->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    window->windowHandle()->setWindowStates(state);
     QTRY_VERIFY(states.size() >= 2 && states.last().first().value<Qt::WindowState>() == Qt::WindowNoState);
     QTRY_COMPARE(window->maximumSize(), maximum);
     QTRY_COMPARE(window->size(), designed);
@@ -46,25 +48,34 @@ private slots:
         // Commands, not their keys: Wayland hands a window the keyboard only
         // when the compositor has a seat to give.
         QTest::addColumn<QString>("command");
-        QTest::newRow("main window") << QString();
-        QTest::newRow("about window") << QString(tavrel::names::kHelp);
-        QTest::newRow("message box") << QString(tavrel::kModeTable[1].actionName);  // asks whether to change the mode
+        QTest::addColumn<Qt::WindowState>("state");
+        const QString help(tavrel::names::kHelp);
+        const QString modeChange(tavrel::kModeTable[1].actionName);  // asks whether to change the mode
+        for (const auto& [state, name] : {std::pair{Qt::WindowMaximized, "maximised"},
+                                          std::pair{Qt::WindowFullScreen, "full screen"}}) {
+            QTest::addRow("main window %s", name) << QString() << state;
+            QTest::addRow("about window %s", name) << help << state;
+            QTest::addRow("message box %s", name) << modeChange << state;
+        }
     }
     void maximiseKeepsTheDesignedSize()
     {
         QFETCH(QString, command);
+        QFETCH(Qt::WindowState, state);
         ShownWindow s;
+        s.enter("36");
+        const std::size_t listed = s.w.list().count();
         if (command.isEmpty()) {
-            maximise(&s.w);
+            maximise(&s.w, state);
         } else if (command == QLatin1String(tavrel::names::kHelp)) {
             s.w.findChild<QAction*>(command)->trigger();
             QVERIFY(QTest::qWaitForWindowExposed(s.w.aboutWindow()));
-            maximise(s.w.aboutWindow());
+            maximise(s.w.aboutWindow(), state);
             s.w.aboutWindow()->close();
         } else {
             bool answered = false;
-            s.watch.expect([&answered](QWidget* box) {
-                maximise(box);
+            s.watch.expect([&answered, state](QWidget* box) {
+                maximise(box, state);
                 qobject_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
                 answered = true;
             });
@@ -73,6 +84,10 @@ private slots:
         }
         QVERIFY(!QTest::currentTestFailed());
         QVERIFY(s.clean());
+        // Still connected, with the list as it was.
+        QTest::qWait(200);
+        QCOMPARE(s.w.list().count(), listed);
+        QVERIFY(s.w.isVisible());
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QSignalSpy>
 
+#include "gui/support/announcements_heard.h"
 #include "gui/support/shown_window.h"
 #include "gui/support/test_main.h"
 
@@ -16,8 +17,10 @@ using tavrel::testing::ShownWindow;
 
 namespace {
 
-// Screen readers speak a notification as it comes into view, by its name.
+// Every announcement, in order.
 QStringList announced;
+// Whether the last one interrupts what is being said.
+bool lastAssertive = false;
 // The rows the focus moved to inside the results list.
 QList<int> focusedRows;
 
@@ -26,8 +29,10 @@ void recordEvent(QAccessibleEvent* event)
     QAccessibleInterface* iface = event->accessibleInterface();
     if (!iface)
         return;
-    if (event->type() == QAccessible::ObjectShow && iface->role() == QAccessible::Notification)
-        announced << iface->text(QAccessible::Name);
+    if (const auto heard = tavrel::testing::announcementIn(event)) {
+        announced << heard->text;
+        lastAssertive = heard->assertive;
+    }
     if (event->type() == QAccessible::Focus && qobject_cast<QAbstractItemView*>(event->object()) && event->child() >= 0)
         focusedRows << event->child();
 }
@@ -120,6 +125,11 @@ private slots:
         if (heard.isEmpty())
             QTest::qWait(1500);  // as long as an announcement may wait for the window
         QCOMPARE(announced, heard);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // An error interrupts; anything else waits its turn.
+        if (!heard.isEmpty())
+            QCOMPARE(lastAssertive, heard.last().startsWith("ERROR!"));
+#endif
     }
 
     void theListAndTheInputBoxAreReadAsSeen()
@@ -159,8 +169,9 @@ private slots:
         s.key(Qt::Key_L, Qt::ControlModifier);
         QTRY_COMPARE(announced.size(), 4);
         QCOMPARE(announced.last(), QStringLiteral("The list is empty"));
-        // Once heard, the announcement leaves the window, so that a review
-        // of the window does not read it as if it were current.
+        // Nothing announced stays in the window (where Qt has no
+        // announcement event, the stand-in leaves once heard), so that a
+        // review of the window does not read it as if it were current.
         auto* announcer = s.w.findChild<QWidget*>(names::kAnnouncer);
         QTRY_VERIFY_WITH_TIMEOUT(!announcer->isVisible(), 5000);
         QVERIFY(QAccessible::queryAccessibleInterface(announcer)->state().invisible);
