@@ -63,7 +63,9 @@ private slots:
         QFETCH(QString, command);
         QFETCH(Qt::WindowState, state);
         ShownWindow s;
-        s.enter("36");
+        // OK, not Enter: a key sent to a Wayland window of Qt 6.4 with no seat crashes it.
+        s.input->setText("36");
+        s.ok();
         const std::size_t listed = s.w.list().count();
         if (command.isEmpty()) {
             maximise(&s.w, state);
@@ -87,6 +89,7 @@ private slots:
         // Still connected, with the list as it was.
         QTest::qWait(200);
         QCOMPARE(s.w.list().count(), listed);
+        QCOMPARE(listed, std::size_t{11});
         QVERIFY(s.w.isVisible());
     }
 };
