@@ -2,8 +2,8 @@
 #pragma once
 
 #include <QProgressDialog>
-#include <memory>
 
+#include "gui/common/deleted_once_heard.h"
 #include "gui/common/kept_over_parent.h"
 
 namespace tavrel {
@@ -13,11 +13,11 @@ namespace tavrel {
 // the caller decides when it goes. Shown once `delayMs` have passed, over
 // `parent` as the boxes are: it comes up in the middle of a long run, when
 // a window manager places a new window wherever it likes.
-inline std::unique_ptr<QProgressDialog> makeProgressDialog(QWidget* parent, const QString& objectName,
+inline BoxOnceHeard<QProgressDialog> makeProgressDialog(QWidget* parent, const QString& objectName,
                                                            const QString& title, const QString& label, int maximum,
                                                            int delayMs)
 {
-    auto dialog = std::make_unique<QProgressDialog>(label, QStringLiteral("Cancel"), 0, maximum, parent);
+    auto dialog = makeBoxOnceHeard<QProgressDialog>(label, QStringLiteral("Cancel"), 0, maximum, parent);
     keepAsBox(dialog.get());
     dialog->setObjectName(objectName);
     dialog->setWindowTitle(title);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "gui/common/deleted_once_heard.h"
 #include "gui/common/kept_over_parent.h"
 #include "gui/common/widget_names.h"
 
@@ -97,11 +98,16 @@ QString dialogText(const std::string& text)
 Answer QtDialogs::messageBox(const std::string& prompt, Buttons buttons, Icon icon, const std::string& title)
 {
     NormalCursorWhileOpen cursor;
-    QMessageBox box(parent_);
+    const auto owned = makeBoxOnceHeard<QMessageBox>(parent_);
+    QMessageBox& box = *owned;
     keepAsBox(&box);
     box.setObjectName(QLatin1String(names::kMessageBox));
     box.setWindowTitle(dialogText(title));
     box.setTextFormat(Qt::PlainText);  // list lines are data, never markup
+    // The text is read to the screen reader as a label, never as a text one
+    // moves in: a selectable label sends caret events Qt 6.8's bridge cannot
+    // deliver for it. Ctrl+C still copies the box's whole text.
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
     box.setText(dialogText(prompt));
     switch (icon) {
     case Icon::Information: box.setIcon(QMessageBox::Information); break;
@@ -137,7 +143,8 @@ Answer QtDialogs::messageBox(const std::string& prompt, Buttons buttons, Icon ic
 std::string QtDialogs::inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText)
 {
     NormalCursorWhileOpen cursor;
-    QInputDialog dialog(parent_);
+    const auto owned = makeBoxOnceHeard<QInputDialog>(parent_);
+    QInputDialog& dialog = *owned;
     keepAsBox(&dialog);
     dialog.setObjectName(QLatin1String(names::kInputBox));
     dialog.setInputMode(QInputDialog::TextInput);

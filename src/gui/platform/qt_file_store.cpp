@@ -41,7 +41,7 @@ bool QtFileStore::writeWhole(const std::string& path, const ChunkSource& content
     clock.start();
     QElapsedTimer sinceEvents;
     sinceEvents.start();
-    std::unique_ptr<QProgressDialog> dialog;
+    BoxOnceHeard<QProgressDialog> dialog;
     for (std::string_view piece = content(); !piece.empty(); piece = content()) {
         const auto size = static_cast<qint64>(piece.size());
         if (file.write(piece.data(), size) != size) {

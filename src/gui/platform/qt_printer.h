@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+#include "gui/common/deleted_once_heard.h"
 #include "platform/printer.h"
 
 class QPainter;
@@ -43,7 +44,7 @@ private:
 
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
-    std::unique_ptr<QProgressDialog> progress_;
+    BoxOnceHeard<QProgressDialog> progress_;
     double left_ = 0;
     double top_ = 0;
     double bottom_ = 0;

@@ -58,6 +58,15 @@ start_gnome() {
   XAUTHORITY=$(eval_in_shell 'GLib.getenv("XAUTHORITY")' | sed -n "s/^(true, '\"\(.*\)\"')$/\1/p")
   [ -n "$DISPLAY" ] || return 1
   export DISPLAY XAUTHORITY WAYLAND_DISPLAY=wayland-0
+  # GNOME Shell 48 leaves its Xwayland without a window manager when it
+  # cannot start its X11 services (it asks systemd for its own unit, which
+  # fails where /sys is missing, as in a bare chroot), and every X client then
+  # waits for good: say so, instead of a test that hangs.
+  if ! timeout 10 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    echo "GNOME Shell's Xwayland ($DISPLAY) has no window manager:" \
+      "$(grep -m 1 -e 'Error starting X11 services' -e 'Failed to init X11 display' "$log")" >&2
+    return 1
+  fi
   export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome XDG_SESSION_TYPE=wayland DESKTOP_SESSION=gnome
 }
 
