@@ -14,8 +14,8 @@ namespace tavrel {
 // `parent` as the boxes are: it comes up in the middle of a long run, when
 // a window manager places a new window wherever it likes.
 inline BoxOnceHeard<QProgressDialog> makeProgressDialog(QWidget* parent, const QString& objectName,
-                                                           const QString& title, const QString& label, int maximum,
-                                                           int delayMs)
+                                                        const QString& title, const QString& label, int maximum,
+                                                        int delayMs)
 {
     auto dialog = makeBoxOnceHeard<QProgressDialog>(label, QStringLiteral("Cancel"), 0, maximum, parent);
     keepAsBox(dialog.get());

@@ -51,8 +51,8 @@ private slots:
         QTest::addColumn<Qt::WindowState>("state");
         const QString help(tavrel::names::kHelp);
         const QString modeChange(tavrel::kModeTable[1].actionName);  // asks whether to change the mode
-        for (const auto& [state, name] : {std::pair{Qt::WindowMaximized, "maximised"},
-                                          std::pair{Qt::WindowFullScreen, "full screen"}}) {
+        for (const auto& [state, name] :
+             {std::pair{Qt::WindowMaximized, "maximised"}, std::pair{Qt::WindowFullScreen, "full screen"}}) {
             QTest::addRow("main window %s", name) << QString() << state;
             QTest::addRow("about window %s", name) << help << state;
             QTest::addRow("message box %s", name) << modeChange << state;
