@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAbstractButton>
 #include <QInputDialog>
+#include <QAccessible>
 #include <QMessageBox>
+#include <QPointer>
 #include <QtTest>
 
 #include "gui/support/test_main.h"
@@ -101,6 +103,42 @@ private slots:
         QCOMPARE(QString::fromStdString(dialogs.inputBox("Enter lower range.", "Enter lower range.", "7")), result);
         QCOMPARE(seenDefault, QStringLiteral("7"));
         QVERIFY(watch.unexpected().isEmpty());
+    }
+
+    // A screen reader asks about a box after it has closed, as it takes in
+    // the closing: the box must still be there to answer, hidden, and go
+    // later. Its text is a label, never a selectable text with a caret.
+    void aClosedBoxStillAnswersAWhile_data()
+    {
+        QTest::addColumn<bool>("input");
+        QTest::newRow("message box") << false;
+        QTest::newRow("input box") << true;
+    }
+    void aClosedBoxStillAnswersAWhile()
+    {
+        QFETCH(bool, input);
+        QWidget window;
+        DialogWatch watch;
+        QPointer<QWidget> box;
+        watch.expect([&](QWidget* w) {
+            box = w;
+            if (auto* message = qobject_cast<QMessageBox*>(w))
+                QCOMPARE(message->textInteractionFlags(), Qt::NoTextInteraction);
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        QtDialogs dialogs(&window);
+        if (input)
+            dialogs.inputBox("Enter lower range.", "Enter lower range.", "7");
+        else
+            dialogs.messageBox("Clear list box?", Buttons::YesNo, Icon::Question, "Clear list box?");
+        QVERIFY(box);
+        QVERIFY(!box->isVisible());
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(iface && iface->isValid());
+        QVERIFY(iface->state().invisible);
+        QTest::qWait(1000);
+        QVERIFY(box);
+        QTRY_VERIFY_WITH_TIMEOUT(!box, 10000);
     }
 };
 

@@ -293,7 +293,11 @@ void ResultsView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int
     // removal; the arrow keys go on from where the removed line stood.
     const QModelIndex current = currentIndex();
     if (current.isValid() && current.row() >= start && current.row() <= end) {
+        // The line leaves the list, and its highlight with it: a screen
+        // reader told it was deselected would ask about a line already gone.
+        removingSelected_ = true;
         selectionModel()->clear();
+        removingSelected_ = false;
         resumeRow_ = start;
     }
     QListView::rowsAboutToBeRemoved(parent, start, end);
@@ -324,7 +328,8 @@ void ResultsView::selectionChanged(const QItemSelection& selected, const QItemSe
     if (QAccessible::isActive()) {
         for (auto [range, kind] :
              {std::pair{selected, QAccessible::SelectionAdd}, std::pair{deselected, QAccessible::SelectionRemove}}) {
-            if (range.isEmpty() || range.first().top() < 0)
+            if (range.isEmpty() || range.first().top() < 0 ||
+                (kind == QAccessible::SelectionRemove && removingSelected_))
                 continue;
             QAccessibleEvent selectionEvent(this, kind);
             selectionEvent.setChild(range.first().top());

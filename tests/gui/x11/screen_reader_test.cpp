@@ -23,6 +23,8 @@ QStringList announced;
 bool lastAssertive = false;
 // The rows the focus moved to inside the results list.
 QList<int> focusedRows;
+// The rows told deselected.
+QList<int> deselectedRows;
 
 void recordEvent(QAccessibleEvent* event)
 {
@@ -35,6 +37,8 @@ void recordEvent(QAccessibleEvent* event)
     }
     if (event->type() == QAccessible::Focus && qobject_cast<QAbstractItemView*>(event->object()) && event->child() >= 0)
         focusedRows << event->child();
+    if (event->type() == QAccessible::SelectionRemove)
+        deselectedRows << event->child();
 }
 
 QAccessibleTextInterface* textOf(QWidget* widget)
@@ -156,9 +160,13 @@ private slots:
         // A delete is told, and leaves no line presented as the user's place:
         // Copy and Delete would find none highlighted there, and say so.
         s.watch.pressButton("Yes");
+        deselectedRows.clear();
         s.key(Qt::Key_D, Qt::ControlModifier);
         QTRY_COMPARE(announced.size(), 2);
         QCOMPARE(announced.last(), QStringLiteral("Deleted 2 x 18, 10 lines"));
+        // Not told deselected: the line is gone, and a screen reader asking
+        // about it would find nothing.
+        QCOMPARE(deselectedRows, QList<int>{});
         s.activate();
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.results));
         QVERIFY(!QAccessible::queryAccessibleInterface(s.results)->focusChild());
