@@ -58,7 +58,7 @@ private:
     QList<QMetaObject::Connection> modelConnections_;
     bool enteringFocus_ = false;
     bool removingSelected_ = false;  // the highlighted line is being deleted
-    int resumeRow_ = -1;  // where the keys go on from while no line is current
+    int resumeRow_ = -1;             // where the keys go on from while no line is current
     int rowHeight_ = 1;
     int contentWidth_ = 0;
 };
