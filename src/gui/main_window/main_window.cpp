@@ -303,8 +303,10 @@ void MainWindow::showHelp()
     // that had it here. Left alone, the window manager may hand it to any
     // window, or to none.
     connect(about, &QDialog::finished, this, [this] {
-        // Qt has already cleared the active window as the about window hid.
-        if (isVisible() && !QApplication::activeWindow())
+        // The about window stays a moment for screen readers, hidden, and a
+        // window manager (mutter) that saw it hide rather than go hands the
+        // keyboard to no window.
+        if (isVisible())
             activateWindow();
     });
 }
