@@ -15,7 +15,6 @@
 #include "about/help_file.h"
 #include "about/online_help.h"
 #include "gui/about_window/about_window_design.h"
-#include "gui/common/deleted_once_heard.h"
 #include "gui/common/design_growth.h"
 #include "gui/common/designed_font.h"
 #include "gui/common/icons.h"
@@ -39,9 +38,7 @@ AboutWindow::AboutWindow(const AboutValues& values, QWidget* parent)
       values_(values)
 {
     setObjectName(QLatin1String(names::kAboutWindow));
-    // Gone once closed (the next Help makes a new one), but only once a
-    // screen reader has taken in the closing.
-    connect(this, &QDialog::finished, this, [this] { deleteOnceHeard(this); });
+    setAttribute(Qt::WA_DeleteOnClose);
     new UnmaximisedOnWayland(this);
     setWindowIcon(infoSignIcon());
     buildControls();

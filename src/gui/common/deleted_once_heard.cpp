@@ -6,22 +6,19 @@
 namespace tavrel {
 namespace {
 
-// Orca has asked all it asks about a closed window within a second, even on
-// a busy machine.
-constexpr int kHeardWithinMs = 3000;
+// Orca has asked all it asks about a closed box within a second, even on a
+// busy machine.
+constexpr int kHeardWithinMs = 5000;
 
 }  // namespace
 
-void deleteOnceHeard(QWidget* window)
-{
-    window->hide();
-    QTimer::singleShot(kHeardWithinMs, window, &QObject::deleteLater);
-}
-
 void DeleteOnceHeard::operator()(QWidget* box) const
 {
-    if (box && box->parentWidget())
-        deleteOnceHeard(box);
+    if (!box)
+        return;
+    box->hide();
+    if (box->parentWidget())
+        QTimer::singleShot(kHeardWithinMs, box, &QObject::deleteLater);
     else
         delete box;
 }

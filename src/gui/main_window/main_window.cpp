@@ -92,9 +92,6 @@ MainWindow::~MainWindow()
     // must go first, while the list it observes still exists.
     results_->setModel(nullptr);
     model_.reset();
-    // A closed about window waits a moment for screen readers before it
-    // goes, and has no parent to take it along.
-    delete about_.data();
 }
 
 void MainWindow::buildControls()
@@ -303,10 +300,8 @@ void MainWindow::showHelp()
     // that had it here. Left alone, the window manager may hand it to any
     // window, or to none.
     connect(about, &QDialog::finished, this, [this] {
-        // The about window stays a moment for screen readers, hidden, and a
-        // window manager (mutter) that saw it hide rather than go hands the
-        // keyboard to no window.
-        if (isVisible())
+        // Qt has already cleared the active window as the about window hid.
+        if (isVisible() && !QApplication::activeWindow())
             activateWindow();
     });
 }
