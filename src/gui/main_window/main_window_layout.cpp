@@ -116,6 +116,11 @@ void MainWindow::changeEvent(QEvent* event)
             if (isVisible())
                 fixSize();
         });
+    // Sizing waits while the window is minimised; GNOME Shell 48 reports a
+    // window it is still mapping as minimised for a moment, and the list
+    // would keep its designed height, cutting its last row.
+    if (event->type() == QEvent::WindowStateChange && !isMinimized())
+        applySizing();
 }
 
 void MainWindow::fixSize()
