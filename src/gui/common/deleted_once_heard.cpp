@@ -6,8 +6,8 @@
 namespace tavrel {
 namespace {
 
-// Orca has asked all it asks about a closed box within a second, even on a
-// busy machine.
+// Orca has asked all it asks about a closed box within a second; five leave
+// room for a busy machine.
 constexpr int kHeardWithinMs = 5000;
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <utility>
 
 namespace tavrel {
 
