@@ -176,12 +176,18 @@ private slots:
         listMultiplesOf7(s, kMost);
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(s.results);
         QVERIFY(list && list->tableInterface());
+        // Named once: Qt's own list answers its name as its help text too.
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Results"));
+        QCOMPARE(list->text(QAccessible::Help), QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(s.results), list);
         QAccessibleTableInterface* table = list->tableInterface();
         QCOMPARE(table->rowCount(), kMost);
         QCOMPARE(list->childCount(), kMost);
         QAccessibleInterface* last = table->cellAt(kMost - 1, 0);
         QVERIFY(last);
         QCOMPARE(last->text(QAccessible::Name), multipleOf7(kMost));
+        QCOMPARE(last->parent(), list);    // a row's list is the one the screen reader was given
         QVERIFY(last->state().invisible);  // far below the visible rows
 
         QVERIFY(table->selectRow(kMost - 1));

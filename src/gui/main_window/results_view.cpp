@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/main_window/results_view.h"
 
+#include "gui/main_window/accessible_results_view.h"
 #include "gui/main_window/results_list_model.h"
 
 #include <QAccessible>
@@ -16,6 +17,7 @@ ResultsView::ResultsView(QWidget* parent) : QListView(parent)
     setUniformItemSizes(true);
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
+    useAccessibleResultsView();
 }
 
 int ResultsView::rowCount() const { return model() ? model()->rowCount(rootIndex()) : 0; }
