@@ -13,7 +13,7 @@ set -euo pipefail
 
 run_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev qt6-qpa-plugins
+  qt6-base-dev libgl-dev libxcb1-dev qt6-qpa-plugins
   fonts-liberation
 )
 # clang and its sanitizer runtime as each release's default (clang 14 on

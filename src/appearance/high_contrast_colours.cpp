@@ -3,13 +3,15 @@
 
 namespace tavrel {
 
-Colours inHighContrast(const Colours& given, DesktopContrast contrast, double textContrast)
+Colours inHighContrast(const Colours& given, DesktopContrast contrast, bool greyedOut)
 {
     if (contrast == DesktopContrast::Ordinary)
         return given;
     const bool light = contrast == DesktopContrast::High;
     const auto ground = [light](Rgb colour) { return isLight(colour) == light ? colour : light ? kWhite : kBlack; };
-    const auto ink = [textContrast](Rgb colour, Rgb on) { return reachingContrast(colour, on, textContrast); };
+    const double textContrast = greyedOut ? kGreyedHighContrastText : kHighContrastText;
+    const auto link = [textContrast](Rgb colour, Rgb on) { return reachingContrast(colour, on, textContrast); };
+    const auto inkOf = [&](Rgb colour, Rgb on) { return greyedOut ? link(colour, on) : isLight(on) ? kBlack : kWhite; };
 
     Colours out = given;
     out.window = ground(given.window);
@@ -17,14 +19,15 @@ Colours inHighContrast(const Colours& given, DesktopContrast contrast, double te
     out.alternateBase = ground(given.alternateBase);
     out.button = ground(given.button);
     out.toolTipBase = ground(given.toolTipBase);
-    out.windowText = ink(given.windowText, out.window);
-    out.text = ink(ink(given.text, out.base), out.alternateBase);
-    out.placeholderText = ink(given.placeholderText, out.base);
-    out.link = ink(given.link, out.base);
-    out.buttonText = ink(given.buttonText, out.button);
-    out.toolTipText = ink(given.toolTipText, out.toolTipBase);
+    out.windowText = inkOf(given.windowText, out.window);
+    out.text = inkOf(given.text, out.base);
+    out.buttonText = inkOf(given.buttonText, out.button);
+    out.toolTipText = inkOf(given.toolTipText, out.toolTipBase);
+    // Placeholder text stays apart from what was typed, yet reads.
+    out.placeholderText = link(given.placeholderText, out.base);
+    out.link = link(given.link, out.base);
     out.highlightedText = light ? kWhite : kBlack;
-    out.highlight = reachingContrast(given.highlight, out.highlightedText, textContrast);
+    out.highlight = reachingContrast(given.highlight, out.highlightedText, kHighContrastHighlight);
     return out;
 }
 

@@ -6,10 +6,14 @@
 
 namespace tavrel {
 
-// Text in high contrast stands at least this far from its ground (WCAG's
-// enhanced contrast, its AAA level); greyed-out text at least the minimum.
+// Text in high contrast stands at least this far from its ground as drawn
+// (WCAG's enhanced contrast, its AAA level); greyed-out text at least the
+// minimum.
 inline constexpr double kHighContrastText = 7.0;
 inline constexpr double kGreyedHighContrastText = 4.5;
+// The highlight against its text, in the palette: smoothing takes a little
+// of a thin stroke's ink, and 7:1 in the palette measured 5.8:1 as drawn.
+inline constexpr double kHighContrastHighlight = 10.0;
 
 // One colour group of a palette: the grounds and the inks drawn on them.
 struct Colours {
@@ -21,12 +25,14 @@ struct Colours {
 };
 
 // The desktop's colours as high contrast wants them: grounds on its side
-// (light for High, dark for HighInverse; others become white or black), and
-// every ink, the highlighted line's included, moved just far enough to reach
-// `textContrast` against its ground. The highlight keeps its hue as far as
-// it can; its text is white or black, whichever the side wants. Colours that
-// already qualify are kept, so a desktop's own high-contrast palette passes
-// through. Ordinary returns `given`.
-Colours inHighContrast(const Colours& given, DesktopContrast contrast, double textContrast = kHighContrastText);
+// (light for High, dark for HighInverse; others become white or black), text
+// black or white against them, as the desktop's own high-contrast themes
+// draw it, and links moved just far enough to reach kHighContrastText. The
+// highlight keeps its hue as far as it can while it reaches
+// kHighContrastHighlight against its text, white or black as the side
+// wants. Grounds that qualify are kept, so a desktop's own high-contrast
+// palette passes through. Greyed-out text keeps its grey as it moves to
+// kGreyedHighContrastText. Ordinary returns `given`.
+Colours inHighContrast(const Colours& given, DesktopContrast contrast, bool greyedOut = false);
 
 }  // namespace tavrel

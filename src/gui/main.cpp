@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "gui/command_line.h"
+#include "gui/common/desktop_contrast_followed.h"
+#include "gui/common/focus_marked_style.h"
 #include "gui/main_window/main_window.h"
 #include "tavrel/version.h"
 
@@ -32,6 +34,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tavrel"));
     QApplication::setApplicationVersion(QString::fromUtf8(kVersion));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Tavrel"));
+    markButtonsFocus();
+    DesktopContrastFollowed contrast;
     MainWindow window;
     window.show();
     return QApplication::exec();

@@ -21,9 +21,9 @@ TEST(Contrast, RatiosAsWcagGivesThem)
 TEST(Contrast, ReachingContrastMovesJustFarEnough)
 {
     const std::tuple<Rgb, Rgb, double> cases[] = {
-        {{0x31, 0x91, 0xcc}, kWhite, 7.0},        // a blue highlight under white text
-        {{0x31, 0x91, 0xcc}, kBlack, 7.0},        // the same under black text: lighter
-        {{0xee, 0xee, 0xee}, kWhite, 4.5},        // from the wrong side of the ground
+        {{0x31, 0x91, 0xcc}, kWhite, 7.0},  // a blue highlight under white text
+        {{0x31, 0x91, 0xcc}, kBlack, 7.0},  // the same under black text: lighter
+        {{0xee, 0xee, 0xee}, kWhite, 4.5},  // from the wrong side of the ground
         {{0x20, 0x20, 0x20}, {0x30, 0x30, 0x30}, 7.0},
     };
     for (const auto& [colour, against, ratio] : cases) {
@@ -55,19 +55,33 @@ TEST(DesktopContrast, FromTheGtkThemeInForce)
 TEST(HighContrastColours, EveryInkReachesItsGroundAndTheHighlightKeepsItsHue)
 {
     // Qt's own light palette, which Qt 6.4 keeps under any GTK theme.
-    const Colours qts{{0xef, 0xef, 0xef}, kBlack,      kWhite,           {0xf7, 0xf7, 0xf7}, kBlack,
-                      {0x80, 0x80, 0x80}, {0, 0, 255}, {0xef, 0xef, 0xef}, kBlack,          {0xff, 0xff, 0xdc},
-                      kBlack,             {0x30, 0x8c, 0xc6}, kWhite};
+    const Colours qts{{0xef, 0xef, 0xef},
+                      kBlack,
+                      kWhite,
+                      {0xf7, 0xf7, 0xf7},
+                      kBlack,
+                      {0x80, 0x80, 0x80},
+                      {0, 0, 255},
+                      {0xef, 0xef, 0xef},
+                      kBlack,
+                      {0xff, 0xff, 0xdc},
+                      kBlack,
+                      {0x30, 0x8c, 0xc6},
+                      kWhite};
     for (const auto contrast : {DesktopContrast::High, DesktopContrast::HighInverse}) {
         const Colours c = inHighContrast(qts, contrast);
         const bool light = contrast == DesktopContrast::High;
-        for (const auto& [ink, ground] : {std::pair{c.windowText, c.window}, {c.text, c.base}, {c.text, c.alternateBase},
-                                          {c.placeholderText, c.base}, {c.link, c.base}, {c.buttonText, c.button},
+        for (const auto& [ink, ground] : {std::pair{c.windowText, c.window},
+                                          {c.text, c.base},
+                                          {c.text, c.alternateBase},
+                                          {c.placeholderText, c.base},
+                                          {c.link, c.base},
+                                          {c.buttonText, c.button},
                                           {c.toolTipText, c.toolTipBase}}) {
             EXPECT_GE(contrastRatio(ink, ground), kHighContrastText);
             EXPECT_EQ(isLight(ground), light);
         }
-        EXPECT_GE(contrastRatio(c.highlightedText, c.highlight), kHighContrastText);
+        EXPECT_GE(contrastRatio(c.highlightedText, c.highlight), kHighContrastHighlight);
         EXPECT_GT(c.highlight.b, c.highlight.r);  // still blue
     }
     EXPECT_EQ(inHighContrast(qts, DesktopContrast::High).base, kWhite);  // light grounds are kept

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/main_window/results_view.h"
 
+#include "appearance/focus_mark.h"
+#include "gui/common/focus_marked_style.h"
 #include "gui/main_window/accessible_results_view.h"
 #include "gui/main_window/results_list_model.h"
 
@@ -259,6 +261,13 @@ void ResultsView::paintEvent(QPaintEvent* event)
             option.state |= QStyle::State_MouseOver;
         option.palette.setCurrentColorGroup(isEnabled() ? QPalette::Normal : QPalette::Disabled);
         itemDelegateForIndex(index)->paint(&painter, option, index);
+    }
+    // The styles mark a focused list only by its current line, and some not
+    // even that: a ring inside the frame shows where the keys go.
+    if (hasFocus()) {
+        painter.setPen(QPen(focusMarkColour(palette(), QPalette::Base, QPalette::Text, kFocusMarkContrast), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
     }
 }
 

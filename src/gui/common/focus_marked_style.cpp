@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/common/focus_marked_style.h"
+
+#include "appearance/focus_mark.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QProxyStyle>
+#include <QStyleOptionButton>
+
+namespace tavrel {
+namespace {
+
+Rgb rgb(const QColor& colour)
+{
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
+}
+
+class FocusMarkedStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        // Where the style itself draws the focus: after a key moved it.
+        const bool focused = option->state.testFlag(State_HasFocus) &&
+                             option->state.testFlag(State_KeyboardFocusChange);
+        if (element != CE_PushButtonBevel || !focused)
+            return;
+        // Styles shade a face around its Button colour: the highlight must
+        // stand out from that with room to spare.
+        const QPen ring(focusMarkColour(option->palette, QPalette::Button, QPalette::ButtonText, 4.5), 2);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(ring);
+        painter->setBrush(Qt::NoBrush);
+        // Inside the outline, clear of the caption.
+        painter->drawRect(QRectF(option->rect).adjusted(3, 3, -3, -3));
+        painter->restore();
+    }
+};
+
+}  // namespace
+
+void markButtonsFocus() { QApplication::setStyle(new FocusMarkedStyle(QApplication::style()->name())); }
+
+QColor focusMarkColour(const QPalette& palette, QPalette::ColorRole ground, QPalette::ColorRole text, double wanted)
+{
+    const Rgb mark = focusMarkOn(rgb(palette.color(ground)), rgb(palette.color(QPalette::Highlight)),
+                                 rgb(palette.color(text)), wanted);
+    return QColor(mark.r, mark.g, mark.b);
+}
+
+}  // namespace tavrel
