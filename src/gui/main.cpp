@@ -5,7 +5,7 @@
 
 #include "gui/command_line.h"
 #include "gui/common/desktop_contrast_followed.h"
-#include "gui/common/focus_marked_style.h"
+#include "gui/common/focus_marks.h"
 #include "gui/main_window/main_window.h"
 #include "tavrel/version.h"
 
@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tavrel"));
     QApplication::setApplicationVersion(QString::fromUtf8(kVersion));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Tavrel"));
-    markButtonsFocus();
+    markFocus();
     DesktopContrastFollowed contrast;
     MainWindow window;
     window.show();

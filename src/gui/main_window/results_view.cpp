@@ -2,7 +2,7 @@
 #include "gui/main_window/results_view.h"
 
 #include "appearance/focus_mark.h"
-#include "gui/common/focus_marked_style.h"
+#include "gui/common/focus_marks.h"
 #include "gui/main_window/accessible_results_view.h"
 #include "gui/main_window/results_list_model.h"
 
@@ -264,11 +264,9 @@ void ResultsView::paintEvent(QPaintEvent* event)
     }
     // The styles mark a focused list only by its current line, and some not
     // even that: a ring inside the frame shows where the keys go.
-    if (hasFocus()) {
-        painter.setPen(QPen(focusMarkColour(palette(), QPalette::Base, QPalette::Text, kFocusMarkContrast), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
-    }
+    if (hasFocus())
+        drawFocusRing(&painter, QRectF(viewport()->rect()).adjusted(1, 1, -1, -1),
+                      focusMarkColour(palette(), QPalette::Base, QPalette::Text, kFocusMarkContrast));
 }
 
 void ResultsView::keyPressEvent(QKeyEvent* event)

@@ -13,7 +13,7 @@
 #include "appearance/high_contrast_colours.h"
 #include "gui/about_window/about_window.h"
 #include "gui/common/desktop_contrast_followed.h"
-#include "gui/common/focus_marked_style.h"
+#include "gui/common/focus_marks.h"
 #include "gui/support/shown_window.h"
 #include "gui/support/test_main.h"
 
@@ -152,7 +152,7 @@ private slots:
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
         // As the program starts.
-        markButtonsFocus();
+        markFocus();
         contrast_.emplace();
     }
     void init() { shown_.emplace(); }
