@@ -273,7 +273,8 @@ private slots:
         // Closed by its close box, then opened again: the same name, version,
         // date and help page.
         second->close();
-        QTRY_VERIFY(!second);
+        QVERIFY(!second->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!second, 10000);  // gone once a screen reader has heard it close
         QPointer<AboutWindow> third = openHelp();
         QCOMPARE(third->windowTitle(), QStringLiteral("About Tavrel"));
         QCOMPARE(third->findChild<QLabel*>(QString(names::kAboutReleaseDate))->text(),

@@ -2,6 +2,8 @@
 #include "gui/about_window/about_window.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include "about/help_file.h"
 #include "about/online_help.h"
 #include "gui/about_window/about_window_design.h"
+#include "gui/common/deleted_once_heard.h"
 #include "gui/common/design_growth.h"
 #include "gui/common/designed_font.h"
 #include "gui/common/icons.h"
@@ -31,6 +34,10 @@ using namespace aboutWindowDesign;
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
+// How long a closed about window waits for the main window to be activated:
+// a window manager takes some tens of milliseconds.
+constexpr int kHandBackWait = 500;
+
 }  // namespace
 
 AboutWindow::AboutWindow(const AboutValues& values, QWidget* parent)
@@ -38,7 +45,10 @@ AboutWindow::AboutWindow(const AboutValues& values, QWidget* parent)
       values_(values)
 {
     setObjectName(QLatin1String(names::kAboutWindow));
-    setAttribute(Qt::WA_DeleteOnClose);
+    // Gone once closed (the next Help makes a new one), but only once a
+    // screen reader has taken in the closing; the main window takes along
+    // one that waits.
+    connect(this, &QDialog::finished, this, [this] { deleteOnceHeard(this); });
     new UnmaximisedOnWayland(this);
     setWindowIcon(infoSignIcon());
     buildControls();
@@ -138,20 +148,54 @@ void AboutWindow::changeEvent(QEvent* event)
         layOutControls();
 }
 
+void AboutWindow::handKeyboardBackTo(QWidget* window) { handBackTo_ = window; }
+
+void AboutWindow::closeNow()
+{
+    closing_ = true;
+    close();
+    deleteLater();
+}
+
+void AboutWindow::done(int result)
+{
+    const bool canHandBack = handBackTo_ && handBackTo_->isVisible() && !handBackTo_->isMinimized() &&
+                             QGuiApplication::platformName() == QLatin1String("xcb");
+    if (closing_ || !canHandBack) {
+        QDialog::done(result);
+        return;
+    }
+    closing_ = true;
+    handBackTo_->installEventFilter(this);
+    handBackTo_->activateWindow();
+    // A window manager that refuses to activate it leaves the choice to itself.
+    QTimer::singleShot(kHandBackWait, this, &AboutWindow::close);
+}
+
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == handBackTo_ && event->type() == QEvent::WindowActivate) {
+        handBackTo_->removeEventFilter(this);
+        QTimer::singleShot(0, this, &AboutWindow::close);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void AboutWindow::openWebsite() { tavrel::openWebsite(shell_, baseUrl_); }
 
 void AboutWindow::openOnlineHelp() { tavrel::openOnlineHelp(shell_, baseUrl_, values_.helpId); }
 
 AboutWindow* showHelpBeside(QWidget& main, AboutValues& values, const std::string& workDir, QWidget* openAbout)
 {
-    if (openAbout)
-        openAbout->close();
+    if (auto* open = qobject_cast<AboutWindow*>(openAbout))
+        open->closeNow();
     values.readPath = writeHelpFile(workDir).value_or(std::string());
 
     // Positions of top-level windows are those of their frames.
     const QRect screen = main.screen()->availableGeometry();
     main.move(screen.left(), main.y());
     auto* about = new AboutWindow(values);
+    about->handKeyboardBackTo(&main);
     // Not yet shown, the about window knows no frame of its own; the window
     // manager gives it about the one the main window has.
     const QMargins frame = frameMargins(main);

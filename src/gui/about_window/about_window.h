@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <string>
 
 #include "about/about_values.h"
@@ -15,7 +16,7 @@ namespace tavrel {
 
 // The about window: name, version and date, the getting-started
 // text and two buttons into the maker's website. It never blocks the main
-// window and is discarded when closed; the values it shows live on in the
+// window and is discarded once closed; the values it shows live on in the
 // main window. A dialog, not a bare widget, so that screen readers announce it
 // as a window and Escape closes it; it is shown without modality.
 class AboutWindow : public QDialog {
@@ -30,12 +31,24 @@ public:
     // gives up height, the desktop font's growth gives up width.
     void fitWithin(const QSize& available);
 
+    // Closing gives the keyboard back to `window` first, and the about
+    // window hides once `window` has it (or after a moment): a window manager
+    // left to choose, seeing a window hide, may hand the keyboard to no
+    // window, and a screen reader still counting the about window active
+    // asks it hundreds of questions. Only on X11, where a program may
+    // activate its own window.
+    void handKeyboardBackTo(QWidget* window);
+    // Closes and goes at once: the program is ending, or Help opens a new one.
+    void closeNow();
+
 public slots:
     void openWebsite();
     void openOnlineHelp();
 
 protected:
     void changeEvent(QEvent* event) override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -47,6 +60,8 @@ private:
     std::string baseUrl_;
     QtShell shell_;
     QSize available_;  // what fitWithin() was given; empty: the screen
+    QPointer<QWidget> handBackTo_;
+    bool closing_ = false;  // the keyboard is handed back, or need not be
 
     QLabel* icon_ = nullptr;
     QLabel* heading_ = nullptr;

@@ -6,19 +6,22 @@
 namespace tavrel {
 namespace {
 
-// Orca has asked all it asks about a closed box within a second; five leave
-// room for a busy machine.
+// Orca has asked all it asks about a closed window within a second; five
+// leave room for a busy machine.
 constexpr int kHeardWithinMs = 5000;
 
 }  // namespace
 
+void deleteOnceHeard(QWidget* window)
+{
+    window->hide();
+    QTimer::singleShot(kHeardWithinMs, window, &QObject::deleteLater);
+}
+
 void DeleteOnceHeard::operator()(QWidget* box) const
 {
-    if (!box)
-        return;
-    box->hide();
-    if (box->parentWidget())
-        QTimer::singleShot(kHeardWithinMs, box, &QObject::deleteLater);
+    if (box && box->parentWidget())
+        deleteOnceHeard(box);
     else
         delete box;
 }

@@ -7,14 +7,19 @@
 
 namespace tavrel {
 
-// Deletes a closed box only once a screen reader has taken in its closing.
-// Qt tells the screen reader that a box was hidden and lost the focus as it
-// closes, and the screen reader asks about the box afterwards, as it handles
-// those events; a box deleted at once answers nothing, and Qt's AT-SPI
-// bridge writes a warning for every question it cannot answer (hundreds for
-// each box, as Orca 48 asks). So the box is hidden now and deleted a few
-// seconds later, with its window if that goes first. A box without a window
-// (only tests make one) is deleted at once.
+// A closed window is deleted only once a screen reader has taken in its
+// closing. Qt tells the screen reader that a window was hidden and lost the
+// focus as it closes, and the screen reader asks about the window afterwards,
+// as it handles those events; a window deleted at once answers nothing, and
+// Qt's AT-SPI bridge writes a warning for every question it cannot answer
+// (hundreds for each box, as Orca 48 asks). So the window is hidden now and
+// deleted a few seconds later (sooner, if its parent goes first); a window
+// without a parent needs an owner that deletes it should the program end
+// first.
+void deleteOnceHeard(QWidget* window);
+
+// The same as the deleter of a box shown over a window. A box without a
+// window (only tests make one) is deleted at once.
 struct DeleteOnceHeard {
     void operator()(QWidget* box) const;
 };

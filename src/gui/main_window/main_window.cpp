@@ -92,6 +92,9 @@ MainWindow::~MainWindow()
     // must go first, while the list it observes still exists.
     results_->setModel(nullptr);
     model_.reset();
+    // A closed about window waits a moment for screen readers before it
+    // goes, and has no parent to take it along.
+    delete about_.data();
 }
 
 void MainWindow::buildControls()
@@ -285,8 +288,8 @@ void MainWindow::minimize() { showMinimized(); }
 
 void MainWindow::exit()
 {
-    if (about_)
-        about_->close();
+    if (auto* about = qobject_cast<AboutWindow*>(about_.data()))
+        about->closeNow();
     close();
 }
 
