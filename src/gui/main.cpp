@@ -6,6 +6,7 @@
 #include "gui/command_line.h"
 #include "gui/common/desktop_contrast_followed.h"
 #include "gui/common/focus_marks.h"
+#include "gui/common/unsent_events_unlogged.h"
 #include "gui/main_window/main_window.h"
 #include "tavrel/version.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
         arguments.insert(arguments.begin() + 1, {platformOption, xcb});
     int count = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
+    leaveOutUnsentEventWarnings();
     std::optional<DisplayFailureAsError> opening(std::in_place, argv[0]);
     QApplication app(count, arguments.data());
     opening.reset();
