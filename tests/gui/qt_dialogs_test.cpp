@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAbstractButton>
-#include <QInputDialog>
 #include <QAccessible>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QtTest>
 
 #include "gui/support/test_main.h"
 
+#include "gui/platform/edit_focused_after_key_heard.h"
 #include "gui/platform/qt_dialogs.h"
 #include "gui/support/dialog_watch.h"
 
@@ -102,6 +103,54 @@ private slots:
         QtDialogs dialogs(nullptr);
         QCOMPARE(QString::fromStdString(dialogs.inputBox("Enter lower range.", "Enter lower range.", "7")), result);
         QCOMPARE(seenDefault, QStringLiteral("7"));
+        QVERIFY(watch.unexpected().isEmpty());
+    }
+
+    // With a screen reader listening the line edit takes the focus a moment
+    // after the box shows; nothing typed in between is lost.
+    void typingAheadOfTheFocusWhileAScreenReaderListens_data()
+    {
+        QTest::addColumn<QString>("keys");  // sent as the box appears; "" waits for the focus
+        QTest::addColumn<QString>("result");
+        QTest::newRow("nothing typed: the default, selected") << ""
+                                                              << "7";
+        QTest::newRow("typed: replaces the default") << "42\r"
+                                                     << "42";
+        QTest::newRow("corrected") << "43\b2\r"
+                                   << "42";
+        QTest::newRow("Escape") << "4\x1b"
+                                << "";
+    }
+    void typingAheadOfTheFocusWhileAScreenReaderListens()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, result);
+        DialogWatch watch;
+        watch.expect([&](QWidget* dialog) {
+            const auto closed = qScopeGuard([dialog] {
+                if (dialog->isVisible())
+                    static_cast<QDialog*>(dialog)->reject();
+            });
+            auto* edit = dialog->findChild<QLineEdit*>();
+            QVERIFY(edit && !edit->hasFocus());
+            if (keys.isEmpty()) {
+                QTRY_VERIFY(edit->hasFocus());
+                QCOMPARE(edit->selectedText(), QStringLiteral("7"));
+                keys = QStringLiteral("\r");
+            }
+            for (const QChar key : keys) {
+                const int code = key == '\r'     ? int(Qt::Key_Return)
+                                 : key == '\b'   ? int(Qt::Key_Backspace)
+                                 : key == '\x1b' ? int(Qt::Key_Escape)
+                                                 : int(key.toUpper().unicode());
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key(code));
+            }
+        });
+        QInputDialog dialog;
+        dialog.setTextValue(QStringLiteral("7"));
+        new EditFocusedAfterKeyHeard(&dialog, true);
+        const bool accepted = dialog.exec() == QDialog::Accepted;
+        QCOMPARE(accepted ? dialog.textValue() : QString(), result);
         QVERIFY(watch.unexpected().isEmpty());
     }
 

@@ -11,6 +11,7 @@
 #include "gui/common/deleted_once_heard.h"
 #include "gui/common/kept_over_parent.h"
 #include "gui/common/widget_names.h"
+#include "gui/platform/edit_focused_after_key_heard.h"
 
 namespace tavrel {
 namespace {
@@ -152,6 +153,7 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
     dialog.setWindowTitle(dialogText(title));
     dialog.setLabelText(dialogText(prompt));
     dialog.setTextValue(QString::fromStdString(defaultText));
+    new EditFocusedAfterKeyHeard(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};  // Cancel gives the empty text, never the default
     return dialog.textValue().toStdString();
