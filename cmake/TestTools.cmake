@@ -38,10 +38,10 @@ function(tavrel_find_checkout_tool var program package tests)
   add_feature_info("${tests}" ${var} "needs ${program} from ${package}")
 endfunction()
 
-# The same for a tool of the real desktops' sessions (GNOME Shell, KWin),
-# which only builds with TAVREL_DESKTOP_SESSION_TESTS look for: the package
-# build leaves those sessions out (debian/rules says why), so these packages
-# are not among its Build-Depends.
+# The same for a tool of the real desktops' sessions (GNOME Shell, KWin, the
+# Orca screen reader), which only builds with TAVREL_DESKTOP_SESSION_TESTS
+# look for: the package build leaves those sessions out (debian/rules says
+# why), so these packages are not among its Build-Depends.
 function(tavrel_find_desktop_session_tool var program package tests)
   if(TAVREL_DESKTOP_SESSION_TESTS)
     find_program(${var} ${program} ${TAVREL_TEST_TOOL_NEED})

@@ -27,6 +27,7 @@ test_packages=(
   openbox metacity qt6-gtk-platformtheme
   weston qt6-wayland
   gnome-shell kwin-wayland kwin-style-breeze xwayland libglib2.0-bin
+  orca speech-dispatcher-espeak-ng dconf-gsettings-backend
   poppler-utils
   cups cups-client printer-driver-cups-pdf
   desktop-file-utils appstream dpkg-dev lintian
