@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Runs as a client of weston, where Qt draws the title bars itself. Their
-// maximise button asks the window's QWindow for Qt::WindowMaximized, as the
-// test does (Qt sends it as the xdg-toplevel request); a window that then
-// answered the compositor with its fixed size would end the program with a
-// protocol error, and every window and the list with it.
+// Runs as a Wayland client of weston, where Qt draws the title bars itself,
+// and of mutter (GNOME Shell) and KWin. A maximise button or a compositor's
+// key asks the window's QWindow for Qt::WindowMaximized, as the test does
+// (Qt sends it as the xdg-toplevel request); a window that then answered the
+// compositor with its fixed size would end the program with a protocol
+// error, and every window and the list with it.
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
