@@ -3,6 +3,7 @@
 
 #include "appearance/high_contrast_colours.h"
 #include "gui/common/published_theme_name.h"
+#include "gui/common/rgb_colour.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -10,15 +11,6 @@
 
 namespace tavrel {
 namespace {
-
-Rgb rgb(const QColor& colour)
-{
-    const QRgb c = colour.rgb();
-    return {static_cast<std::uint8_t>(qRed(c)), static_cast<std::uint8_t>(qGreen(c)),
-            static_cast<std::uint8_t>(qBlue(c))};
-}
-
-QColor qColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // Each role with its place in Colours.
 constexpr std::pair<QPalette::ColorRole, Rgb Colours::*> kRoles[] = {
@@ -43,10 +35,10 @@ QPalette inHighContrast(const QPalette& given, DesktopContrast contrast)
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         Colours colours;
         for (const auto& [role, member] : kRoles)
-            colours.*member = rgb(given.color(group, role));
+            colours.*member = rgbOf(given.color(group, role));
         const Colours moved = tavrel::inHighContrast(colours, contrast, group == QPalette::Disabled);
         for (const auto& [role, member] : kRoles)
-            out.setColor(group, role, qColor(moved.*member));
+            out.setColor(group, role, qColorOf(moved.*member));
     }
     return out;
 }

@@ -2,6 +2,7 @@
 #include "gui/common/focus_marks.h"
 
 #include "appearance/focus_mark.h"
+#include "gui/common/rgb_colour.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -11,12 +12,6 @@
 
 namespace tavrel {
 namespace {
-
-Rgb rgb(const QColor& colour)
-{
-    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-            static_cast<std::uint8_t>(colour.blue())};
-}
 
 class FocusMarkedStyle : public QProxyStyle {
 public:
@@ -65,9 +60,8 @@ void markFocus() { QApplication::setStyle(new FocusMarkedStyle(QApplication::sty
 
 QColor focusMarkColour(const QPalette& palette, QPalette::ColorRole ground, QPalette::ColorRole text, double wanted)
 {
-    const Rgb mark = focusMarkOn(rgb(palette.color(ground)), rgb(palette.color(QPalette::Highlight)),
-                                 rgb(palette.color(text)), wanted);
-    return QColor(mark.r, mark.g, mark.b);
+    return qColorOf(focusMarkOn(rgbOf(palette.color(ground)), rgbOf(palette.color(QPalette::Highlight)),
+                                rgbOf(palette.color(text)), wanted));
 }
 
 }  // namespace tavrel

@@ -14,6 +14,7 @@
 #include "gui/about_window/about_window.h"
 #include "gui/common/desktop_contrast_followed.h"
 #include "gui/common/focus_marks.h"
+#include "gui/common/rgb_colour.h"
 #include "gui/support/shown_window.h"
 #include "gui/support/test_main.h"
 
@@ -27,11 +28,7 @@ constexpr double kFocusChange = 3.0;
 
 bool highContrastExpected() { return qgetenv("TAVREL_EXPECTED_CONTRAST") == "high"; }
 
-Rgb rgb(QRgb c)
-{
-    return {static_cast<std::uint8_t>(qRed(c)), static_cast<std::uint8_t>(qGreen(c)),
-            static_cast<std::uint8_t>(qBlue(c))};
-}
+Rgb rgb(QRgb pixel) { return rgbOf(QColor::fromRgb(pixel)); }
 
 QImage drawn(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
