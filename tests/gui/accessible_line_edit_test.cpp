@@ -154,6 +154,11 @@ private slots:
             QCOMPARE(t->textAtOffset(0, QAccessible::WordBoundary, &start, &end), QStringLiteral("No "));
             QCOMPARE(t->textAtOffset(3, QAccessible::WordBoundary, &start, &end), QStringLiteral("solution"));
             QCOMPARE(t->textAtOffset(11, QAccessible::WordBoundary, &start, &end), QStringLiteral("solution"));
+            // The selection, as a screen reader asks for the selected text.
+            qobject_cast<QLineEdit*>(widget)->setSelection(3, 8);
+            QCOMPARE(t->selectionCount(), 1);
+            t->selection(0, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(3, 11));
         }
     }
 };
