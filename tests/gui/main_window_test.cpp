@@ -376,6 +376,26 @@ private slots:
         QTRY_VERIFY(!s.w.isVisible());
         QTRY_VERIFY(!about);  // closed, and gone with it
     }
+
+    // A larger desktop font grows the controls, and the window around them.
+    void everyControlInsideTheWindowAtALargerFont()
+    {
+        const QFont before = QApplication::font();
+        QFont larger = before;
+        larger.setPointSizeF(11);
+        QApplication::setFont(larger);
+        {
+            ShownWindow s;
+            QWidget* client = s.w.centralWidget();
+            for (QWidget* control : {static_cast<QWidget*>(s.modeLabel), static_cast<QWidget*>(s.input),
+                                     s.w.findChild<QWidget*>(names::kOk), static_cast<QWidget*>(s.results)}) {
+                const QRect at(control->mapTo(client, QPoint()), control->size());
+                QVERIFY2(client->rect().contains(at), qPrintable(control->objectName()));
+            }
+            QVERIFY(s.w.rect().contains(QRect(client->mapTo(&s.w, QPoint()), client->size())));
+        }
+        QApplication::setFont(before);
+    }
 };
 
 TAVREL_TEST_MAIN(MainWindowTest)
