@@ -284,6 +284,16 @@ private slots:
         // At the least height, within a row of the designed list.
         QVERIFY(qAbs(s.results->height() - twipsToPixels(&s.w, 2460)) <
                 s.results->visualRect(s.results->model()->index(0, 0)).height());
+        // Every height within a row above the least: the list rounds down,
+        // never past the window's bottom edge.
+        const int row = s.results->visualRect(s.results->model()->index(0, 0)).height();
+        for (int extra = 1; extra <= row; ++extra) {
+            s.w.resize(width, minHeight + extra);
+            QTRY_COMPARE(s.w.height(), minHeight + extra);
+            verifyWholeRows();
+            QVERIFY2(s.results->geometry().bottom() < s.w.centralWidget()->height(),
+                     qPrintable(QString::number(extra)));
+        }
         s.w.resize(width - 100, minHeight + 150);
         QTRY_COMPARE(s.w.height(), minHeight + 150);
         QCOMPARE(s.w.width(), width);
