@@ -5,9 +5,13 @@
 // so the bus itself carries none), and the accessible text of the controls a
 // screen reader reads, asked as the bridge asks it.
 #include <QAbstractItemView>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <algorithm>
 #include <QAccessible>
 #include <QSignalSpy>
 
+#include "gui/platform/qt_dialogs.h"
 #include "gui/support/announcements_heard.h"
 #include "gui/support/shown_window.h"
 #include "gui/support/test_main.h"
@@ -25,6 +29,14 @@ bool lastAssertive = false;
 QList<int> focusedRows;
 // The rows told deselected.
 QList<int> deselectedRows;
+// What an input box and its line edit tell, in order: the box's events, and
+// the line edit's with the text it held.
+struct BoxEvent {
+    QAccessible::Event type;
+    bool fromEdit;
+    QString text;
+};
+QList<BoxEvent> inputBoxEvents;
 
 void recordEvent(QAccessibleEvent* event)
 {
@@ -39,6 +51,11 @@ void recordEvent(QAccessibleEvent* event)
         focusedRows << event->child();
     if (event->type() == QAccessible::SelectionRemove)
         deselectedRows << event->child();
+    if (qobject_cast<QInputDialog*>(event->object()))
+        inputBoxEvents.append({event->type(), false, {}});
+    else if (auto* edit = qobject_cast<QLineEdit*>(event->object());
+             edit && qobject_cast<QInputDialog*>(edit->parent()))
+        inputBoxEvents.append({event->type(), true, edit->text()});
 }
 
 QAccessibleTextInterface* textOf(QWidget* widget)
@@ -225,6 +242,31 @@ private slots:
         QCOMPARE(heard, (QStringList{"About Tavrel", "Tavrel, Version: 6.2", "Created by: quillo",
                                      "Release Date: 20th December 2002"}));
         about->close();
+    }
+
+    // An input box is heard as it opens: the box first, then its line edit
+    // with the prompt, the default text selected. Qt puts the text in before
+    // the box shows; a screen reader told then read "1000 selected" ahead of
+    // the title and the prompt.
+    void anInputBoxIsHeardBoxFirst()
+    {
+        ShownWindow s;
+        inputBoxEvents.clear();
+        s.watch.expect([](QWidget* box) {
+            auto* edit = box->findChild<QLineEdit*>();
+            QTRY_VERIFY(edit && edit->hasFocus());
+            static_cast<QDialog*>(box)->reject();
+        });
+        QtDialogs(&s.w).inputBox("Enter number of multiples you wish to display", "Multiples: Limits", "1000");
+        QVERIFY(s.clean());
+        const auto shown = std::find_if(inputBoxEvents.cbegin(), inputBoxEvents.cend(), [](const BoxEvent& e) {
+            return !e.fromEdit && e.type == QAccessible::ObjectShow;
+        });
+        QVERIFY(shown != inputBoxEvents.cend());
+        // Before: at most the line edit being made, empty.
+        for (auto it = inputBoxEvents.cbegin(); it != shown; ++it)
+            QVERIFY2(it->text.isEmpty(), qPrintable(QString::number(it->type, 16) + " " + it->text));
+        QVERIFY(std::any_of(shown, inputBoxEvents.cend(), [](const BoxEvent& e) { return e.fromEdit; }));
     }
 };
 
