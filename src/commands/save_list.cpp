@@ -4,14 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "commands/error_message.h"
+
 namespace tavrel {
 namespace {
 
-void showFailure(Dialogs& dialogs)
-{
-    dialogs.messageBox("An error has occured. Please try again.", Buttons::Ok, Icon::Information,
-                       "An error has occured.");
-}
+void showFailure(Dialogs& dialogs) { dialogs.messageBox(kErrorTryAgain, Buttons::Ok, Icon::Information, kErrorTitle); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "arithmetic/number_reading.h"
 #include "arithmetic/number_text.h"
+#include "commands/error_message.h"
 
 namespace tavrel {
 namespace {
@@ -45,7 +46,7 @@ void defineRanges(CommandContext& context)
                                    [&](std::int32_t v) { return v > range.low; });
         if (!ok)
             dialogs.messageBox("An error has occured, or maybe you just clicked Cancel. Please try again.", Buttons::Ok,
-                               Icon::Information, "An error has occured.");
+                               Icon::Information, kErrorTitle);
     } else if (answer == Answer::No) {
         range = Range{};
         dialogs.messageBox("No ranges defined.", Buttons::Ok, Icon::Information, "No ranges defined.");
@@ -62,8 +63,7 @@ void setMultiples(CommandContext& context)
               askUntilAccepted(dialogs, "Enter multiplier:", "Multiple: Multiplier", multiples.multiplier,
                                readLenientRound, positive);
     if (!ok)
-        dialogs.messageBox("An error has occured. Please try again.", Buttons::Ok, Icon::Information,
-                           "An error has occured.");
+        dialogs.messageBox(kErrorTryAgain, Buttons::Ok, Icon::Information, kErrorTitle);
 }
 
 }  // namespace tavrel

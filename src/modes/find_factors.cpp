@@ -9,6 +9,7 @@
 #include "arithmetic/number_reading.h"
 #include "arithmetic/number_text.h"
 #include "modes/error_report.h"
+#include "modes/running_text.h"
 
 namespace tavrel {
 namespace {
@@ -28,7 +29,7 @@ std::optional<Failure> run(CommandContext& context)
     if (!n)
         return n.failure();
 
-    context.input.setText("Running...");
+    context.input.setText(kRunningText);
     if (*n == 0) {
         context.dialogs.messageBox("Not in the valid range!", Buttons::Ok, Icon::Information, "Error!");
         context.input.setText("No solution");

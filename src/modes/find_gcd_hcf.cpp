@@ -8,6 +8,7 @@
 #include "arithmetic/number_reading.h"
 #include "arithmetic/number_text.h"
 #include "modes/error_report.h"
+#include "modes/running_text.h"
 
 namespace tavrel {
 namespace {
@@ -62,7 +63,7 @@ Result<CollectedValues> readCollected(const ResultsList& list)
 
 std::optional<Failure> run(CommandContext& context)
 {
-    context.input.setText("Running...");
+    context.input.setText(kRunningText);
     Result<CollectedValues> collected = readCollected(context.list);
     if (!collected)
         return collected.failure();

@@ -7,6 +7,7 @@
 #include "arithmetic/number_reading.h"
 #include "arithmetic/number_text.h"
 #include "modes/error_report.h"
+#include "modes/running_text.h"
 
 namespace tavrel {
 namespace {
@@ -17,7 +18,7 @@ std::optional<Failure> run(CommandContext& context)
     if (!number)
         return number.failure();
 
-    context.input.setText("Running...");
+    context.input.setText(kRunningText);
     ResultsList& list = context.list;
     list.clear();
     const MultiplesSettings& multiples = context.settings.multiples;

@@ -8,6 +8,7 @@
 
 #include "about/about_values.h"
 #include "app/mode_switching.h"
+#include "gui/common/progress_delay.h"
 #include "modes/mode_table.h"
 #include "state/results_list.h"
 #include "state/settings.h"
@@ -38,7 +39,7 @@ struct MainWindowServices {
     Printer* printer = nullptr;
     // How long a save runs before its progress shows; a test that looks at
     // the progress of a short save shows it at once.
-    int saveProgressDelayMs = 500;
+    int saveProgressDelayMs = kProgressDelayMs;
 };
 
 // The main window: the input box, the OK button, the mode label, the results

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gui/common/progress_delay.h"
 #include "platform/text_file_store.h"
 
 class QWidget;
@@ -16,7 +17,7 @@ class QtFileStore : public TextFileStore {
 public:
     // A write lasting longer than `progressDelayMs` shows a progress dialog
     // over `parent` with a Cancel button.
-    explicit QtFileStore(QWidget* parent = nullptr, int progressDelayMs = 500)
+    explicit QtFileStore(QWidget* parent = nullptr, int progressDelayMs = kProgressDelayMs)
         : parent_(parent), progressDelayMs_(progressDelayMs)
     {}
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "gui/common/deleted_once_heard.h"
+#include "gui/common/progress_delay.h"
 #include "platform/printer.h"
 
 class QPainter;
@@ -22,9 +23,9 @@ namespace tavrel {
 class QtPrinter : public Printer {
 public:
     struct Options {
-        QString pdfPath;                       // not empty: print into this PDF file instead
-        std::size_t progressThreshold = 2000;  // jobs of more lines show progress...
-        int progressDelayMs = 500;             // ...once they have taken this long
+        QString pdfPath;                         // not empty: print into this PDF file instead
+        std::size_t progressThreshold = 2000;    // jobs of more lines show progress...
+        int progressDelayMs = kProgressDelayMs;  // ...once they have taken this long
     };
 
     explicit QtPrinter(QWidget* parent) : QtPrinter(parent, Options()) {}
