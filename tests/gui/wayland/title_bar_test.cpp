@@ -29,7 +29,16 @@ void maximise(QWidget* window, Qt::WindowState state)
     const QSize maximum = window->maximumSize();
     QSignalSpy states(window->windowHandle(), &QWindow::windowStateChanged);
     window->windowHandle()->setWindowStates(state);
-    QTRY_VERIFY(states.size() >= 2 && states.last().first().value<Qt::WindowState>() == Qt::WindowNoState);
+    // A compositor slowed by the sanitizers and a busy machine has been seen
+    // to take over 5 s to answer; what it answered is told on failure.
+    const auto seen = [&states] {
+        QStringList names;
+        for (const QList<QVariant>& args : states)
+            names << QString::number(int(args.first().value<Qt::WindowState>()));
+        return names.join(QLatin1Char(' ')).toLatin1();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(states.size() >= 2 && states.last().first().value<Qt::WindowState>() == Qt::WindowNoState,
+                              "states seen: " + seen(), 20000);
     QTRY_COMPARE(window->maximumSize(), maximum);
     QTRY_COMPARE(window->size(), designed);
     QTest::qWait(200);  // for a protocol error to arrive, were there one
