@@ -3,11 +3,10 @@
 
 namespace tavrel {
 
-// Screen readers see the results view as Qt's own accessible list, with one
-// difference: its help text is empty. Qt's list answers its name to every
-// question but its description, help included, and from Qt 6.8 on the AT-SPI
-// bridge answers help texts, which Orca 48 reads after the name: Tab into the
-// list was heard "Results Results". Call it before Qt first asks about a view.
+// Screen readers see the results view as Qt's own accessible list, with two
+// differences: its help text is empty, and a deleted line still answers for
+// a while, as a line no longer shown (see AccessibleResultLine). Call it
+// before Qt first asks about a view.
 void useAccessibleResultsView();
 
 }  // namespace tavrel

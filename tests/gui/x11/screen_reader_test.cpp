@@ -15,6 +15,7 @@
 #include "gui/support/announcements_heard.h"
 #include "gui/support/shown_window.h"
 #include "gui/support/test_main.h"
+#include "state/mode.h"
 
 using namespace tavrel;
 using tavrel::testing::ShownWindow;
@@ -267,6 +268,47 @@ private slots:
         for (auto it = inputBoxEvents.cbegin(); it != shown; ++it)
             QVERIFY2(it->text.isEmpty(), qPrintable(QString::number(it->type, 16) + " " + it->text));
         QVERIFY(std::any_of(shown, inputBoxEvents.cend(), [](const BoxEvent& e) { return e.fromEdit; }));
+    }
+
+    // A screen reader still has events about a line queued when it is
+    // deleted, and asks about it afterwards: the line answers as one no
+    // longer shown, and the lines after it as what they now are.
+    void aDeletedLineStillAnswersAScreenReader_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addRow("line deleted") << QString(names::kDeleteSelectedEntry);
+        QTest::addRow("list cleared") << QString(names::kClearList);
+    }
+    void aDeletedLineStillAnswersAScreenReader()
+    {
+        QFETCH(QString, command);
+        testing::ShownWindow s;
+        s.w.settings().mode = Mode::Multiples;
+        s.w.settings().multiples.count = 5;
+        s.enter("7");
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(s.results);
+        QAccessibleTableInterface* table = list->tableInterface();
+        QAccessibleInterface* gone = table->cellAt(1, 0);
+        QAccessibleInterface* next = table->cellAt(2, 0);
+        const QAccessible::Id goneId = QAccessible::uniqueId(gone);
+        QVERIFY(table->selectRow(1));
+        s.watch.pressButton("Yes");
+        s.w.findChild<QAction*>(command)->trigger();
+        QVERIFY(s.clean());
+
+        QCOMPARE(QAccessible::accessibleInterface(goneId), gone);
+        QVERIFY(gone->isValid());
+        QCOMPARE(gone->role(), QAccessible::ListItem);
+        QCOMPARE(gone->text(QAccessible::Name), QStringLiteral("2 x 7 = 14"));
+        QVERIFY(gone->state().invisible);
+        QCOMPARE(gone->parent(), list);
+        QCOMPARE(list->indexOfChild(gone), -1);
+        if (command == QLatin1String(names::kDeleteSelectedEntry)) {
+            QCOMPARE(table->cellAt(1, 0), next);
+            QCOMPARE(next->text(QAccessible::Name), QStringLiteral("3 x 7 = 21"));
+            QCOMPARE(list->indexOfChild(next), 1);
+            QVERIFY(next->tableCellInterface() && next->tableCellInterface()->rowIndex() == 1);
+        }
     }
 };
 
