@@ -22,6 +22,13 @@ function(tavrel_test_package package)
   set_property(GLOBAL APPEND PROPERTY TAVREL_TEST_PACKAGES ${package})
 endfunction()
 
+# Notes `package` as one the desktop sessions' tests need, when they run.
+function(tavrel_desktop_session_package package)
+  if(TAVREL_DESKTOP_SESSION_TESTS)
+    tavrel_test_package(${package})
+  endif()
+endfunction()
+
 # Finds `program` into the cache variable `var`; `tests` names what is left
 # out without it and `package` the Debian package that brings it.
 function(tavrel_find_test_tool var program package tests)
@@ -40,10 +47,12 @@ endfunction()
 
 # The same for a tool of the real desktops' sessions (GNOME Shell, KWin, the
 # Orca screen reader), which only builds with TAVREL_DESKTOP_SESSION_TESTS
-# look for: the package build leaves those sessions out (debian/rules says
-# why), so these packages are not among its Build-Depends.
+# look for. A package build runs those sessions only in its build profile
+# pkg.tavrel.desktops (debian/rules says why), so their packages are
+# Build-Depends of that profile alone.
 function(tavrel_find_desktop_session_tool var program package tests)
   if(TAVREL_DESKTOP_SESSION_TESTS)
+    tavrel_desktop_session_package(${package})
     find_program(${var} ${program} ${TAVREL_TEST_TOOL_NEED})
     add_feature_info("${tests}" ${var} "needs ${program} from ${package}")
   else()

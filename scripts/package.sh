@@ -25,7 +25,9 @@
 # 2. build    sbuild in a clean chroot of the suite unpacked afresh from a
 #             cached tarball (made by mmdebstrap from the mirror apt uses
 #             here): only the Build-Depends installed, the whole test suite in
-#             dh_auto_test
+#             dh_auto_test; on Debian 13 with the build profile
+#             pkg.tavrel.desktops, so that the tests in private GNOME Shell,
+#             KWin and Orca sessions run there too
 # 3. lintian  on the source and the binary .changes, --pedantic
 #             --display-info, by the suite's own lintian; an error or a
 #             warning fails
@@ -235,6 +237,9 @@ printf '$build_environment = { "TZ" => "UTC0", "LC_ALL" => "C.UTF-8", "LANG" => 
 first_build() {
   local suite=$1 status=0
   sbuild_options=(--build-path=/build/tavrel)
+  # Debian 13's build also runs the tests in GNOME Shell's, KWin's and Orca's
+  # private sessions; Debian 12's run in the test command on this machine.
+  [ "$suite" != trixie ] || sbuild_options+=(--profiles=pkg.tavrel.desktops)
   run_sbuild "$suite" tavrel-build "$out/$suite" "$out/sbuild-first.conf" 0022 DEB_BUILD_OPTIONS=parallel=2 ||
     status=$?
   # Unstable's archive broken: sbuild could not install what the build needs.
