@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "tavrel/version.h"
-
 namespace tavrel {
 
 // What the about window shows and where its help button leads. The main
@@ -18,16 +16,5 @@ struct AboutValues {
     std::int16_t helpId = 0;  // selects the online-help page
     std::string readPath;     // the help file the next opening shows and deletes
 };
-
-// The values every start hands the about window.
-inline AboutValues startupAboutValues()
-{
-    AboutValues values;
-    values.helpId = 2;
-    values.date = "20th December 2002";
-    values.name = "Tavrel";
-    values.version = std::string(kVersion);
-    return values;
-}
 
 }  // namespace tavrel

@@ -4,15 +4,19 @@
 namespace tavrel {
 
 // The main window's geometry in twips (1440 to the inch). The outer size
-// counts frame, title bar and menu bar; the width is fixed, the height has a
-// minimum, and the results list follows the height.
+// counts the frame, the title bar and the menu bar; the width is fixed, the
+// height has a minimum, and the results list follows the height.
 inline constexpr int kOuterWidth = 4590;
 inline constexpr int kMinOuterHeight = 3525;
-inline constexpr int kListHeightAllowance = 1065;  // outer height minus list height
 inline constexpr int kClientWidth = 4470;
 inline constexpr int kClientHeight = 2835;
+inline constexpr int kListHeight = 2460;  // at the least outer height
+// What lies around the client area: the frame, and in height the title bar
+// and the menu bar as well.
 inline constexpr int kFrameWidth = kOuterWidth - kClientWidth;
 inline constexpr int kFrameHeight = kMinOuterHeight - kClientHeight;
+// What the window's height holds besides the list.
+inline constexpr int kListHeightAllowance = kMinOuterHeight - kListHeight;
 
 // The list's height after any change of the window's outer height: what the
 // window has below the list stays, and an outer height below the least one

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "about/about_values.h"
 #include "state/settings.h"
 
 namespace tavrel {
@@ -12,5 +13,8 @@ std::string workDirFrom(std::string currentDirectory);
 
 // The settings as every start sets them.
 Settings startupSettings(const std::string& currentDirectory);
+
+// The values every start hands the about window.
+AboutValues startupAboutValues();
 
 }  // namespace tavrel

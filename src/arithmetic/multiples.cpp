@@ -33,26 +33,26 @@ Result<Multipliers> shownMultipliers(std::int64_t number, std::int32_t count, st
         return m;
     const std::int64_t lower = range.low;
     const std::int64_t upper = range.high;
-    std::int64_t kLow;
-    std::int64_t kHigh;
+    std::int64_t lowestK;
+    std::int64_t highestK;
     if (lower > upper) {
         return Multipliers{1, 0, 1};
     } else if (number == 0) {
         if (lower > 0 || upper < 0)
             return Multipliers{1, 0, 1};
-        kLow = m.first;
-        kHigh = m.last;
+        lowestK = m.first;
+        highestK = m.last;
     } else if (number > 0) {
-        kLow = ceilDiv(lower, number);
-        kHigh = floorDiv(upper, number);
+        lowestK = ceilDiv(lower, number);
+        highestK = floorDiv(upper, number);
     } else {
-        kLow = ceilDiv(upper, number);
-        kHigh = floorDiv(lower, number);
+        lowestK = ceilDiv(upper, number);
+        highestK = floorDiv(lower, number);
     }
     // The first shown k is the next multiple of the step at or above both
     // the step itself and the range's lowest k.
-    m.first = ceilDiv(std::max(m.first, kLow), m.step) * m.step;
-    m.last = std::min(m.last, kHigh);
+    m.first = ceilDiv(std::max(m.first, lowestK), m.step) * m.step;
+    m.last = std::min(m.last, highestK);
     return m;
 }
 

@@ -46,7 +46,7 @@ public:
         out = std::to_chars(out, out + 24, k).ptr;
         out = writeMiddle(out);
         const std::int64_t product = number_ * k;
-        if (product < kExponentFormFrom && product > -kExponentFormFrom)
+        if (!inExponentForm(product))
             return std::to_chars(out, out + 24, product).ptr;
         const std::string big = numberToText(product);
         return std::copy(big.begin(), big.end(), out);

@@ -58,7 +58,7 @@ MultiplesStream::MultiplesStream(std::int64_t number, std::int64_t first, std::i
 
 char* MultiplesStream::writeNext(char* out, const char* ending, std::size_t endingSize)
 {
-    if (product_ >= kExponentFormFrom || product_ <= -kExponentFormFrom) {
+    if (inExponentForm(product_)) {
         out = slow_.write(out, k_);
     } else {
         // Fixed-size copies: a few moves each, where a copy of the exact

@@ -21,7 +21,7 @@ constexpr std::size_t kSignificantDigitsKept = 800;
 // text, so that a written exponent still cancels the shift of a megabyte of
 // leading or dropped digits ("0.000...1e1048576"), and far enough below the
 // 64-bit limit that the sums cannot overflow.
-constexpr std::int64_t kExponentClamp = 1'000'000'000'000'000;
+constexpr std::int64_t kExponentClamp = std::int64_t{1} << 50;
 
 // A decimal number taken apart, so that it can be rebuilt without a decimal
 // point: strtod then behaves the same under every locale.

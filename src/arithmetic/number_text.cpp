@@ -36,9 +36,11 @@ std::string exponentForm(double value)
 
 }  // namespace
 
+bool inExponentForm(double value) { return std::fabs(value) >= static_cast<double>(kExponentFormFrom); }
+
 void appendNumber(std::string& out, std::int64_t value)
 {
-    if (value >= kExponentFormFrom || value <= -kExponentFormFrom) {
+    if (inExponentForm(value)) {
         out += exponentForm(static_cast<double>(value));
         return;
     }
@@ -60,11 +62,11 @@ std::string numberToText(double value)
         return "NaN";
     if (std::isinf(value))
         return value > 0 ? "Infinity" : "-Infinity";
-    if (std::fabs(value) >= static_cast<double>(kExponentFormFrom))
+    if (inExponentForm(value))
         return exponentForm(value);
     if (value == std::floor(value))
         return numberToText(static_cast<std::int64_t>(value));
-    // Fractions never reach a list line today; keep them readable all the same.
+    // No list line holds a fraction; one written here still reads as a number.
     char buffer[64];
     std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     return std::string(buffer, r.ptr);

@@ -15,7 +15,7 @@ void copySelectedEntry(const ResultsList& list, Clipboard& clipboard)
 void deleteSelectedEntry(CommandContext& context)
 {
     ResultsList& list = context.list;
-    if (list.selectedIndex() < 0)
+    if (!list.hasSelectedLine())
         return;  // no entry to show, none to remove
     const std::string entry(list.selectedLine());
     if (context.dialogs.messageBox("Confirm delete the following entry?\r" + entry, Buttons::YesNo, Icon::Question,

@@ -60,8 +60,8 @@ void setMultiples(CommandContext& context)
     auto positive = [](std::int32_t v) { return v >= 1; };
     bool ok = askUntilAccepted(dialogs, "Enter number of multiples you wish to display", "Multiples: Limits",
                                multiples.count, readLenientFloor, positive) &&
-              askUntilAccepted(dialogs, "Enter multiplier:", "Multiple: Multiplier", multiples.multiplier,
-                               readLenientRound, positive);
+              askUntilAccepted(dialogs, "Enter multiplier:", "Multiple: Multiplier", multiples.step, readLenientRound,
+                               positive);
     if (!ok)
         dialogs.messageBox(kErrorTryAgain, Buttons::Ok, Icon::Information, kErrorTitle);
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <utility>
 
+#include "gui/common/current_desktop.h"
 #include "tavrel/version.h"
 
 namespace tavrel {
@@ -163,8 +164,7 @@ bool prefersXWayland(const QStringList& arguments)
     for (const QString& argument : arguments)
         if (argument.startsWith(QLatin1String("-platform")) || argument.startsWith(QLatin1String("--platform")))
             return false;
-    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'));
-    return desktops.contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
+    return desktopIs("GNOME");
 }
 
 std::optional<int> handleCommandLine(int argc, const char* const* argv)

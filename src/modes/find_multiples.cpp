@@ -22,7 +22,7 @@ std::optional<Failure> run(CommandContext& context)
     ResultsList& list = context.list;
     list.clear();
     const MultiplesSettings& multiples = context.settings.multiples;
-    Result<Multipliers> k = shownMultipliers(*number, multiples.count, multiples.multiplier, context.settings.range);
+    Result<Multipliers> k = shownMultipliers(*number, multiples.count, multiples.step, context.settings.range);
     if (!k)
         return k.failure();
     // One run, however long: its lines are made when they are shown.

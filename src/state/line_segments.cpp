@@ -2,6 +2,7 @@
 #include "state/line_segments.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "arithmetic/multiples_stream.h"
 #include "arithmetic/number_text.h"
@@ -84,10 +85,11 @@ std::string longestLineOf(const MultiplesRun& run)
     // one is short: take its longest form when the run reaches it.
     const std::int64_t last = run.multiplier(run.count - 1);
     const std::int64_t largest = run.number * last;
-    const bool exponent = largest >= kExponentFormFrom || largest <= -kExponentFormFrom;
-    const std::string product = exponent ? std::string(largest < 0 ? "-" : "") + "8.88888888888888E+18"
-                                         : numberToText(largest);
-    return numberToText(last) + " x " + numberToText(run.number) + " = " + product;
+    char buffer[MultipleLines::kMaxLine];
+    if (!inExponentForm(largest))
+        return std::string(buffer, MultipleLines(run.number).write(buffer, last));
+    std::string line(buffer, MultipleLines(run.number).writeMiddle(std::to_chars(buffer, buffer + 24, last).ptr));
+    return line + (largest < 0 ? "-" : "") + kWidestExponentForm;
 }
 
 std::optional<MultiplesRun> eraseLine(Segment& segment, std::size_t i)

@@ -6,6 +6,16 @@
 
 namespace tavrel {
 
+template <class Tell>
+void ResultsList::changed(Tell tell)
+{
+    ++changes_;
+    if (batchDepth_ > 0)
+        changedInBatch_ = true;
+    else if (observer_)
+        tell(*observer_);
+}
+
 ResultsList::Place ResultsList::locate(std::size_t index) const
 {
     std::size_t b = 0;
@@ -95,11 +105,7 @@ void ResultsList::appended(std::size_t lines)
 {
     blocks_.back().lines += lines;
     count_ += lines;
-    ++changes_;
-    if (batchDepth_ > 0)
-        changedInBatch_ = true;
-    else if (observer_)
-        observer_->linesAppended(count_ - lines, count_ - 1);
+    changed([&](ResultsListObserver& observer) { observer.linesAppended(count_ - lines, count_ - 1); });
 }
 
 void ResultsList::clear()
@@ -128,16 +134,12 @@ void ResultsList::remove(std::ptrdiff_t index)
     if (--blocks_[at.block].lines == 0)
         blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(at.block));
     --count_;
-    ++changes_;
 
     if (selected_ == index)
         selected_ = -1;
     else if (selected_ > index)
         --selected_;
-    if (batchDepth_ > 0)
-        changedInBatch_ = true;
-    else if (observer_)
-        observer_->lineRemoved(static_cast<std::size_t>(index));
+    changed([index](ResultsListObserver& observer) { observer.lineRemoved(static_cast<std::size_t>(index)); });
 }
 
 void ResultsList::splitBlockIfFull(std::size_t b)
@@ -166,11 +168,7 @@ void ResultsList::setObserver(ResultsListObserver* observer)
 
 void ResultsList::notifyReset()
 {
-    ++changes_;
-    if (batchDepth_ > 0)
-        changedInBatch_ = true;
-    else if (observer_)
-        observer_->listReset();
+    changed([](ResultsListObserver& observer) { observer.listReset(); });
 }
 
 ResultsList::Batch::~Batch()

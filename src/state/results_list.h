@@ -71,6 +71,7 @@ public:
 
     // -1 when no line is selected.
     std::ptrdiff_t selectedIndex() const { return selected_; }
+    bool hasSelectedLine() const { return selected_ >= 0; }
     void setSelectedIndex(std::ptrdiff_t index);
     std::string selectedLine() const { return line(selected_); }
 
@@ -115,6 +116,10 @@ private:
     void splitBlockIfFull(std::size_t block);
     void appended(std::size_t lines);
     void notifyReset();
+    // Counts a change and has `tell` tell the observer of it, or, inside a
+    // Batch, leaves the telling to the batch's end.
+    template <class Tell>
+    void changed(Tell tell);
 
     std::vector<Block> blocks_;
     std::size_t count_ = 0;

@@ -10,10 +10,11 @@
 namespace tavrel {
 
 // How Find Multiples runs: `count` multiples of the number, the multiplier
-// starting at `multiplier` and going up in steps of it.
+// starting at `step` and going up by it (the box that asks for it calls it
+// the multiplier).
 struct MultiplesSettings {
     std::int32_t count = 1000;
-    std::int32_t multiplier = 1;
+    std::int32_t step = 1;
 };
 
 // What the main window keeps from start-up to exit; nothing is stored.

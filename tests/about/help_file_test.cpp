@@ -15,6 +15,7 @@
 #include "about/about_load.h"
 #include "about/help_file.h"
 #include "about/help_text.h"
+#include "app/startup.h"
 
 namespace fs = std::filesystem;
 

@@ -103,7 +103,7 @@ TEST_P(MultiplesSettingsTable, CountFlooredRatioRoundedBothAtLeastOne)
         f.dialogs.type(t);
     setMultiples(f.context);
     EXPECT_EQ(f.settings.multiples.count, c.countAfter);
-    EXPECT_EQ(f.settings.multiples.multiplier, c.ratioAfter);
+    EXPECT_EQ(f.settings.multiples.step, c.ratioAfter);
     EXPECT_TRUE(f.dialogs.scriptUsedUp());
     std::vector<std::string> defaults;
     bool failure = false;

@@ -30,7 +30,7 @@ private slots:
         QCOMPARE(s.input->font().pointSizeF(), 9.75);
         QCOMPARE(s.w.settings().mode, Mode::Factors);
         QCOMPARE(s.w.settings().multiples.count, 1000);
-        QCOMPARE(s.w.settings().multiples.multiplier, 1);
+        QCOMPARE(s.w.settings().multiples.step, 1);
         QVERIFY(MainWindow().settings().workDir.ends_with('/'));  // the fixture moves its own elsewhere
         QVERIFY(s.input->text().isEmpty());
         QCOMPARE(s.rows(), 0);

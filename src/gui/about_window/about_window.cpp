@@ -103,7 +103,7 @@ void AboutWindow::layOutControls()
     const QSize available = available_.isEmpty() ? screen()->availableGeometry().size() : available_;
     // As large as the desktop font asks, every font with it, but never wider
     // than the screen: the height can give, the width cannot.
-    const qreal growth = std::min(fontGrowth(font()), growthThatFits(QSize(twipsToPixels(this, kClientWidth), 1),
+    const qreal growth = std::min(fontGrowth(font()), growthThatFits(QSize(twipsToPixels(this, kAboutClientWidth), 1),
                                                                      QSize(available.width(), INT_MAX)));
     const auto place = [growth](QWidget* control, const Caption& caption) {
         placeInTwips(control, caption.twips, growth);
@@ -125,14 +125,14 @@ void AboutWindow::layOutControls()
     // The text scrolls, so on a screen too low for the whole window the text
     // gives up the height it lacks, down to a few lines.
     QRect text = twipsRect(this, kTextTwips, growth);
-    const int designedHeight = twipsToPixels(this, kClientHeight, growth);
+    const int designedHeight = twipsToPixels(this, kAboutClientHeight, growth);
     const int lacking = std::max(0, designedHeight - available.height());
     const int fewLines = kFewestTextLines * QFontMetrics(mono).lineSpacing() + 2 * text_->frameWidth();
     const int textHeight = std::max(std::min(fewLines, text.height()), text.height() - lacking);
     const int height = designedHeight - (text.height() - textHeight);
     text.setHeight(textHeight);
     text_->setGeometry(text);
-    setFixedSize(twipsToPixels(this, kClientWidth, growth), height);
+    setFixedSize(twipsToPixels(this, kAboutClientWidth, growth), height);
 }
 
 void AboutWindow::fitWithin(const QSize& available)

@@ -8,8 +8,8 @@
 // (about_window.cpp).
 namespace tavrel::aboutWindowDesign {
 
-inline constexpr int kClientWidth = 6540;
-inline constexpr int kClientHeight = 6255;
+inline constexpr int kAboutClientWidth = 6540;
+inline constexpr int kAboutClientHeight = 6255;
 
 // A caption in the window's sans face.
 struct Caption {

@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QString>
 
+#include "gui/common/run_once.h"
+
 namespace tavrel {
 
 // Makes screen readers see every `Widget` through `Interface` (constructed
@@ -13,16 +15,14 @@ namespace tavrel {
 template <class Widget, class Interface>
 void useAccessibleInterface()
 {
-    static const bool installed = [] {
+    runOnce([] {
         QAccessible::installFactory([](const QString& className, QObject* object) -> QAccessibleInterface* {
             if (className == QLatin1String(Widget::staticMetaObject.className()))
                 if (auto* widget = qobject_cast<Widget*>(object))
                     return new Interface(widget);
             return nullptr;
         });
-        return true;
-    }();
-    static_cast<void>(installed);
+    });
 }
 
 }  // namespace tavrel

@@ -4,15 +4,13 @@
 #include <QImageReader>
 #include <initializer_list>
 
+#include "gui/common/run_once.h"
+
 // The resources are compiled into a static library, whose object files the
 // linker keeps only when something refers to them.
 static void initIconResources()
 {
-    static const bool done = [] {
-        Q_INIT_RESOURCE(tavrel);
-        return true;
-    }();
-    (void)done;
+    tavrel::runOnce([] { Q_INIT_RESOURCE(tavrel); });
 }
 
 namespace tavrel {

@@ -4,7 +4,6 @@
 #include <QProgressDialog>
 
 #include "gui/common/deleted_once_heard.h"
-#include "gui/common/kept_over_parent.h"
 
 namespace tavrel {
 
@@ -13,19 +12,7 @@ namespace tavrel {
 // the caller decides when it goes. Shown once `delayMs` have passed, over
 // `parent` as the boxes are: it comes up in the middle of a long run, when
 // a window manager places a new window wherever it likes.
-inline BoxOnceHeard<QProgressDialog> makeProgressDialog(QWidget* parent, const QString& objectName,
-                                                        const QString& title, const QString& label, int maximum,
-                                                        int delayMs)
-{
-    auto dialog = makeBoxOnceHeard<QProgressDialog>(label, QStringLiteral("Cancel"), 0, maximum, parent);
-    keepAsBox(dialog.get());
-    dialog->setObjectName(objectName);
-    dialog->setWindowTitle(title);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->setAutoClose(false);
-    dialog->setAutoReset(false);
-    dialog->setMinimumDuration(delayMs);
-    return dialog;
-}
+BoxOnceHeard<QProgressDialog> makeProgressDialog(QWidget* parent, const QString& objectName, const QString& title,
+                                                 const QString& label, int maximum, int delayMs);
 
 }  // namespace tavrel

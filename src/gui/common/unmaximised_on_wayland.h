@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QGuiApplication>
+#include <QObject>
 #include <QPointer>
 #include <QSize>
-#include <QTimer>
-#include <QWidget>
 #include <QWindow>
-#include <utility>
+
+class QWidget;
 
 namespace tavrel {
 
@@ -27,71 +24,16 @@ namespace tavrel {
 // by the window: `new UnmaximisedOnWayland(window)` is all it takes.
 class UnmaximisedOnWayland : public QObject {
 public:
-    explicit UnmaximisedOnWayland(QWidget* window) : QObject(window), window_(window)
-    {
-        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-            window->installEventFilter(this);
-    }
+    explicit UnmaximisedOnWayland(QWidget* window);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == window_ && event->type() == QEvent::Show && window_->windowHandle() != handle_) {
-            // The button asks the QWindow directly, and only the QWindow
-            // hears every answer of the compositor: the widget is not told
-            // of a state it already believes in.
-            if (handle_)
-                handle_->removeEventFilter(this);
-            handle_ = window_->windowHandle();
-            handle_->installEventFilter(this);
-            connect(handle_, &QWindow::windowStateChanged, this, &UnmaximisedOnWayland::onStateChanged);
-        } else if (watched == window_ && event->type() == QEvent::LayoutRequest && limitsLifted_) {
-            // A box fixes its size again whenever it lays itself out, as one
-            // just shown may still do: held back until the limits return.
-            layoutHeld_ = true;
-            return true;
-        } else if (watched == handle_ && event->type() == QEvent::WindowStateChange && limitsLifted_) {
-            // The compositor's answer: QWindow::setWindowStates() sends no
-            // event.
-            if (handle_->windowStates() & kScreenFilling) {
-                // Asked of the QWindow, not the widget: QWidget::showNormal()
-                // shows the widget again, and a box then fixes its size at
-                // once, before the compositor has let it go.
-                QTimer::singleShot(0, handle_, [handle = handle_] {
-                    if (handle)
-                        handle->setWindowStates(handle->windowStates() & ~kScreenFilling);
-                });
-            } else {
-                // The widget has yet to hear of the normal size the
-                // compositor left the window; the limits, put back, would
-                // hold it to the whole screen's height.
-                limitsLifted_ = false;
-                window_->setMinimumSize(minimum_);
-                window_->setMaximumSize(maximum_);
-                window_->resize(normal_);
-                if (std::exchange(layoutHeld_, false))
-                    QCoreApplication::postEvent(window_, new QEvent(QEvent::LayoutRequest));
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static constexpr Qt::WindowStates kScreenFilling = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-    void onStateChanged(Qt::WindowState state)
-    {
-        if (!(kScreenFilling & state) || limitsLifted_)
-            return;
-        // Before the compositor's answer arrives: the window must be free to
-        // take the size it is given.
-        limitsLifted_ = true;
-        normal_ = window_->size();
-        minimum_ = window_->minimumSize();
-        maximum_ = window_->maximumSize();
-        window_->setMinimumSize(0, 0);
-        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
+    void onStateChanged(Qt::WindowState state);
+    void putBackToNormal();
 
     QWidget* window_;
     QPointer<QWindow> handle_;

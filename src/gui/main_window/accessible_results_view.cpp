@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/main_window/accessible_results_view.h"
 
+#include "gui/common/run_once.h"
 #include "gui/main_window/accessible_result_line.h"
 #include "gui/main_window/results_view.h"
 
@@ -216,8 +217,7 @@ QAccessibleInterface* accessibleResultsList(const QString& className, QObject* o
 
 void useAccessibleResultsView()
 {
-    static const bool installed = (QAccessible::installFactory(accessibleResultsList), true);
-    static_cast<void>(installed);
+    runOnce([] { QAccessible::installFactory(accessibleResultsList); });
 }
 
 }  // namespace tavrel

@@ -77,8 +77,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     setAccessibleName(QStringLiteral("Tavrel VI"));
     buildControls();
     buildMenus();
-    coreInput_ = std::make_unique<LineEditInputBox>(input_);
-    context_ = std::make_unique<CommandContext>(CommandContext{list_, *coreInput_, settings_, *services_.dialogs});
+    inputText_ = std::make_unique<LineEditInputBox>(input_);
+    context_ = std::make_unique<CommandContext>(CommandContext{list_, *inputText_, settings_, *services_.dialogs});
     showMode(settings_.mode);
     layOutControls();
     input_->setFocus();
@@ -123,7 +123,7 @@ void MainWindow::buildControls()
     results_ = named(new ResultsView(client), names::kResults, tr("Results"));
     model_ = std::make_unique<ResultsListModel>(list_);
     results_->setModel(model_.get());
-    connect(results_, &ResultsView::copyRequested, this, &MainWindow::copySelectedEntry);
+    connect(results_, &ResultsView::copyRequested, this, &MainWindow::onCopySelectedEntry);
     // The selected entry is the highlighted line. The view's current line is
     // not enough: tabbing into the list makes the first line current without
     // highlighting it, and Ctrl+click takes the highlight off a line.
@@ -189,17 +189,17 @@ void MainWindow::buildMenus()
         a->setObjectName(QLatin1String(row.actionName));
         a->setCheckable(true);
         a->setEnabled(isSelectable(row.mode));
-        connect(a, &QAction::triggered, this, [this, mode = row.mode] { chooseMode(mode); });
+        connect(a, &QAction::triggered, this, [this, mode = row.mode] { onChooseMode(mode); });
         modeActions_[position] = a;
     }
 
     QMenu* listMenu = menu(names::kListMenu, QStringLiteral("&List"));
     command(listMenu, names::kCopySelectedEntry, QStringLiteral("Copy selected &entry"),
-            QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::copySelectedEntry);
+            QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::onCopySelectedEntry);
     command(listMenu, names::kDeleteSelectedEntry, QStringLiteral("&Delete selected entry"),
-            QKeySequence(Qt::CTRL | Qt::Key_D), &MainWindow::deleteSelectedEntry);
+            QKeySequence(Qt::CTRL | Qt::Key_D), &MainWindow::onDeleteSelectedEntry);
     command(listMenu, names::kClearList, QStringLiteral("Clear &list"), QKeySequence(Qt::CTRL | Qt::Key_L),
-            &MainWindow::clearList);
+            &MainWindow::onClearList);
 
     // Save and Print are commands on the bar itself.
     auto barCommand = [this, bar](const char* name, const QString& caption, void (MainWindow::*run)()) {
@@ -208,8 +208,8 @@ void MainWindow::buildMenus()
         bar->addAction(a);
         connect(a, &QAction::triggered, this, run);
     };
-    barCommand(names::kSaveList, QStringLiteral("&Save"), &MainWindow::saveList);
-    barCommand(names::kPrintList, QStringLiteral("&Print"), &MainWindow::printList);
+    barCommand(names::kSaveList, QStringLiteral("&Save"), &MainWindow::onSaveList);
+    barCommand(names::kPrintList, QStringLiteral("&Print"), &MainWindow::onPrintList);
 
     // The random number's key: the mode label it belongs to takes no focus.
     auto* random = new QAction(this);
@@ -221,9 +221,9 @@ void MainWindow::buildMenus()
 
     QMenu* settingsMenu = menu(names::kSettingsMenu, QStringLiteral("Se&ttings"));
     command(settingsMenu, names::kDefineRanges, QStringLiteral("Define &Ranges"), QKeySequence(Qt::SHIFT | Qt::Key_F1),
-            &MainWindow::defineRanges);
+            &MainWindow::onDefineRanges);
     command(settingsMenu, names::kSetMultiples, QStringLiteral("&Multiples"), QKeySequence(Qt::SHIFT | Qt::Key_F2),
-            &MainWindow::setMultiples);
+            &MainWindow::onSetMultiples);
 }
 
 void MainWindow::showMode(Mode mode)
@@ -309,11 +309,11 @@ void MainWindow::showHelp()
     });
 }
 
-void MainWindow::chooseMode(Mode mode)
+void MainWindow::onChooseMode(Mode mode)
 {
     const Mode before = settings_.mode;
     const std::size_t linesBefore = list_.count();
-    tavrel::chooseMode(*context_, *this, mode);
+    chooseMode(*context_, *this, mode);
     showMode(settings_.mode);  // a refused change puts the tick back
     if (settings_.mode != before)
         announce(modeCaption(settings_.mode));
@@ -321,36 +321,36 @@ void MainWindow::chooseMode(Mode mode)
         announce(kEmptyListAnnouncement);
 }
 
-void MainWindow::copySelectedEntry()
+void MainWindow::onCopySelectedEntry()
 {
-    if (list_.selectedIndex() < 0) {
+    if (!list_.hasSelectedLine()) {
         announce(kNoLineHighlighted);
         return;
     }
-    tavrel::copySelectedEntry(list_, *clipboard_);
+    copySelectedEntry(list_, *clipboard_);
     announce(copyAnnouncement(list_.selectedLine()));
 }
 
-void MainWindow::deleteSelectedEntry()
+void MainWindow::onDeleteSelectedEntry()
 {
-    if (list_.selectedIndex() < 0) {
+    if (!list_.hasSelectedLine()) {
         announce(kNoLineHighlighted);
         return;
     }
     const std::string line = list_.selectedLine();
-    if (changesList([this] { tavrel::deleteSelectedEntry(*context_); }))
+    if (changesList([this] { deleteSelectedEntry(*context_); }))
         announce(deleteAnnouncement(line, list_.count()));
 }
 
-void MainWindow::clearList()
+void MainWindow::onClearList()
 {
-    if (changesList([this] { tavrel::clearList(*context_); }))
+    if (changesList([this] { clearList(*context_); }))
         announce(kEmptyListAnnouncement);
 }
 
-void MainWindow::defineRanges() { tavrel::defineRanges(*context_); }
-void MainWindow::setMultiples() { tavrel::setMultiples(*context_); }
-void MainWindow::saveList() { tavrel::saveList(*context_, *services_.saveDialog, *files_); }
-void MainWindow::printList() { tavrel::printList(*context_, *services_.printer); }
+void MainWindow::onDefineRanges() { defineRanges(*context_); }
+void MainWindow::onSetMultiples() { setMultiples(*context_); }
+void MainWindow::onSaveList() { saveList(*context_, *services_.saveDialog, *files_); }
+void MainWindow::onPrintList() { printList(*context_, *services_.printer); }
 
 }  // namespace tavrel

@@ -8,6 +8,7 @@
 
 #include "about/about_values.h"
 #include "app/mode_switching.h"
+#include "app/startup.h"
 #include "gui/common/progress_delay.h"
 #include "modes/mode_table.h"
 #include "state/results_list.h"
@@ -54,7 +55,8 @@ public:
 
     Settings& settings() { return settings_; }
     ResultsList& list() { return list_; }
-    // The about window the Help command opened last, while it is open.
+    // The about window the Help command opened last, while it is open; the
+    // tests reach it here, the program through Help.
     QWidget* aboutWindow() const { return about_; }
 
 public slots:
@@ -64,14 +66,14 @@ public slots:
     void minimize();
     void exit();
     void showHelp();
-    void chooseMode(tavrel::Mode mode);
-    void copySelectedEntry();
-    void deleteSelectedEntry();
-    void clearList();
-    void defineRanges();
-    void setMultiples();
-    void saveList();
-    void printList();
+    void onChooseMode(tavrel::Mode mode);
+    void onCopySelectedEntry();
+    void onDeleteSelectedEntry();
+    void onClearList();
+    void onDefineRanges();
+    void onSetMultiples();
+    void onSaveList();
+    void onPrintList();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -84,7 +86,8 @@ private:
     void showMode(Mode mode) override;
     // How much the designed geometry and fonts grow for the desktop's font.
     qreal designGrowth() const;
-    // What the frame adds to the window's size.
+    // What the window manager's frame and title bar add to the window's
+    // size; the menu bar is the window's own.
     QSize frameExtent() const;
     void layOutControls();
     void applySizing();
@@ -120,7 +123,7 @@ private:
     std::unique_ptr<ResultsListModel> model_;
     std::array<QAction*, kModeTable.size()> modeActions_{};  // in menu order
     QAction* exitAction_ = nullptr;                          // the about window offers it too
-    std::unique_ptr<LineEditInputBox> coreInput_;            // the input box as the core reads and writes it
+    std::unique_ptr<LineEditInputBox> inputText_;            // input_'s text, for the commands
     std::unique_ptr<CommandContext> context_;
     QPointer<QWidget> about_;
     qreal growth_ = 1.0;  // what designGrowth() said last

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/sizing_rule.h"
+#include "gui/common/current_desktop.h"
 #include "gui/common/design_growth.h"
 #include "gui/common/designed_font.h"
 #include "gui/common/twips.h"
@@ -30,7 +31,7 @@ using namespace mainWindowDesign;
 // KWin offers to maximise any window that can be resized, whatever the
 // window asks, and maximised this one could only stretch: under KDE its
 // height is held as well as its width.
-bool maximisesAnyResizableWindow() { return qgetenv("XDG_CURRENT_DESKTOP").split(':').contains("KDE"); }
+bool maximisesAnyResizableWindow() { return desktopIs("KDE"); }
 
 // The input box's and the list's font, grown with the desktop's.
 QFont listFont(qreal growth) { return designedFont("Arial", QFont::AnyStyle, kListFontPoints, growth, true); }
@@ -62,12 +63,13 @@ qreal MainWindow::designGrowth() const
 QSize MainWindow::frameExtent() const
 {
     // The window manager's, known once it has decorated the window; until
-    // then, the designed one.
+    // then, the designed one less the menu bar it counts.
     if (isVisible() && frameGeometry() != geometry()) {
         const QMargins frame = frameMargins(*this);
         return {frame.left() + frame.right(), frame.top() + frame.bottom()};
     }
-    return {twipsToPixels(this, kFrameWidth), twipsToPixels(this, kFrameHeight)};
+    return {twipsToPixels(this, kFrameWidth),
+            std::max(0, twipsToPixels(this, kFrameHeight) - menuBar()->sizeHint().height())};
 }
 
 void MainWindow::layOutControls()

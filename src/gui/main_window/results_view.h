@@ -37,6 +37,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
+    // The item views' hint, not QListView's, which measures every row.
     QSize viewportSizeHint() const override;
     int horizontalOffset() const override;
     int verticalOffset() const override;

@@ -33,8 +33,8 @@ bool QtFileStore::writeWhole(const std::string& path, const ChunkSource& content
     // the flush are still checked, but a failure there can leave it cut short.
     file.setDirectWriteFallback(true);
     // Unbuffered: every write() reaches the temporary file at once and reports
-    // its own failure. With Qt's write buffer, a failure in the last flush
-    // (a full disk with less than 16 KiB to write) went unnoticed by commit().
+    // its own failure. With Qt's write buffer, commit() does not see a
+    // failure of the last flush (a full disk with under 16 KiB left to write).
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     QElapsedTimer clock;
