@@ -103,11 +103,11 @@ Outcome referenceMultiples(const std::string& input, const Settings& settings)
     if (!a32)
         return Outcome{errorLines(a32.failure()), std::nullopt};
     const std::int64_t a = *a32;
-    const std::int64_t limit = std::int64_t{settings.multiples.count} * settings.multiples.multiplier;
+    const std::int64_t limit = std::int64_t{settings.multiples.count} * settings.multiples.step;
     if (limit > INT32_MAX)
         return Outcome{errorLines(Failure::Overflow), "Running..."};
     Lines lines;
-    for (std::int64_t k = settings.multiples.multiplier; k <= limit; k += settings.multiples.multiplier) {
+    for (std::int64_t k = settings.multiples.step; k <= limit; k += settings.multiples.step) {
         if (settings.range.inForce() && !settings.range.contains(a * k))
             continue;
         lines.push_back(text(k) + " x " + text(a) + " = " + text(a * k));
@@ -217,7 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Small runs keep executions fast; the range and overflow logic does not
     // depend on the count beyond a few lines.
     settings.multiples.count = fdp.ConsumeIntegralInRange<std::int32_t>(1, 256);
-    settings.multiples.multiplier = fdp.ConsumeBool() ? fdp.ConsumeIntegralInRange<std::int32_t>(1, 1000)
+    settings.multiples.step = fdp.ConsumeBool() ? fdp.ConsumeIntegralInRange<std::int32_t>(1, 1000)
                                                       : fdp.ConsumeIntegralInRange<std::int32_t>(1, INT32_MAX);
     if (fdp.ConsumeBool()) {
         settings.range.low = fdp.ConsumeIntegral<std::int32_t>();
