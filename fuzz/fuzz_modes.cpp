@@ -218,7 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // depend on the count beyond a few lines.
     settings.multiples.count = fdp.ConsumeIntegralInRange<std::int32_t>(1, 256);
     settings.multiples.step = fdp.ConsumeBool() ? fdp.ConsumeIntegralInRange<std::int32_t>(1, 1000)
-                                                      : fdp.ConsumeIntegralInRange<std::int32_t>(1, INT32_MAX);
+                                                : fdp.ConsumeIntegralInRange<std::int32_t>(1, INT32_MAX);
     if (fdp.ConsumeBool()) {
         settings.range.low = fdp.ConsumeIntegral<std::int32_t>();
         settings.range.high = fdp.ConsumeIntegral<std::int32_t>();
