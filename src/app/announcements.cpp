@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/announcements.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "modes/error_report.h"
-#include "modes/find_factors.h"
 
 namespace tavrel {
 namespace {
@@ -23,12 +23,12 @@ std::string counted(std::size_t n, std::string_view one, std::string_view many)
 
 }  // namespace
 
-std::string runAnnouncement(const ResultsList& list, Mode mode)
+std::string runAnnouncement(const ResultsList& list, Mode mode, const RunReport& run)
 {
     const std::size_t count = list.count();
     if (count == 0)
         return std::string(kEmptyListAnnouncement);
-    if (list.line(0) == kErrorMarker)
+    if (run.failed)
         return std::string(kErrorMarker) + " " + line(list, 1);
     // Enter collects one number at a time: the number and the tally.
     if (mode == Mode::GcdHcf)
@@ -46,9 +46,7 @@ std::string runAnnouncement(const ResultsList& list, Mode mode)
         });
         return said;
     }
-    std::size_t closing = 0;
-    if (mode == Mode::Factors && line(list, count - kFactorsClosingLines) == kFactorsClosingFirst)
-        closing = kFactorsClosingLines;
+    const std::size_t closing = std::min(run.closingLines, count - 1);
     add(line(list, 0));
     add(line(list, count - closing - 1), " … ");
     for (std::size_t i = count - closing; i < count; ++i)

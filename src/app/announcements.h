@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "state/mode.h"
+#include "state/run_report.h"
 #include "state/results_list.h"
 
 namespace tavrel {
@@ -17,9 +18,10 @@ inline constexpr std::string_view kEmptyListAnnouncement = "The list is empty";
 inline constexpr std::string_view kNoLineHighlighted = "No line is highlighted";
 
 // What a screen reader says, unasked, after Enter or OK changed the list in
-// `mode`: what a sighted user takes in at a glance. Only a handful of lines
-// are made, so a list of two billion lines is summed up as fast as ten.
-std::string runAnnouncement(const ResultsList& list, Mode mode);
+// `mode` as `run` reports: what a sighted user takes in at a glance. Only a
+// handful of lines are made, so a list of two billion lines is summed up as
+// fast as ten.
+std::string runAnnouncement(const ResultsList& list, Mode mode, const RunReport& run);
 
 // What a screen reader says after Copy put `line` on the clipboard.
 std::string copyAnnouncement(std::string_view line);

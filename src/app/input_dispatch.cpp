@@ -8,28 +8,31 @@ namespace tavrel {
 
 namespace {
 
-// Runs what the current mode's row gives for Enter or OK, if anything.
-void runAction(CommandContext& context, ModeAction ModeRow::*action)
+// Runs what the current mode's row gives for Enter or OK, if anything, and
+// says what it left.
+RunReport runAction(CommandContext& context, ModeAction ModeRow::*action)
 {
+    context.report = {};
     const ModeRow* row = modeRow(context.settings.mode);
     if (row && row->*action)
         (row->*action)(context);
+    return context.report;
 }
 
 }  // namespace
 
-void pressEnter(CommandContext& context)
+RunReport pressEnter(CommandContext& context)
 {
     ResultsList::Batch batch(context.list);
     if (context.list.line(0) == kErrorMarker)
         context.list.clear();
-    runAction(context, &ModeRow::enter);
+    return runAction(context, &ModeRow::enter);
 }
 
-void pressOk(CommandContext& context)
+RunReport pressOk(CommandContext& context)
 {
     ResultsList::Batch batch(context.list);
-    runAction(context, &ModeRow::ok);
+    return runAction(context, &ModeRow::ok);
 }
 
 }  // namespace tavrel

@@ -5,13 +5,13 @@
 
 namespace tavrel {
 
-// Enter in the input box: clears a list that holds an error report, then
-// does what the table of modes gives the current mode for Enter (most modes
-// run; Find GCD/HCF collects the number).
-void pressEnter(CommandContext& context);
+// Enter in the input box: clears a list whose first line is "ERROR!", then
+// does what the table of modes gives the current mode for Enter (most
+// modes run; Find GCD/HCF collects the number). Returns what the run left.
+RunReport pressEnter(CommandContext& context);
 
 // The OK button: does what the table of modes gives the current mode for OK
-// (Find GCD/HCF computes the divisor).
-void pressOk(CommandContext& context);
+// (Find GCD/HCF computes the divisor). Returns what the run left.
+RunReport pressOk(CommandContext& context);
 
 }  // namespace tavrel

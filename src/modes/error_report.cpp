@@ -13,8 +13,10 @@ void reportError(ResultsList& list, Failure failure)
 
 void runReportingFailure(CommandContext& context, ModeSteps steps)
 {
-    if (std::optional<Failure> failure = steps(context))
+    if (std::optional<Failure> failure = steps(context)) {
         reportError(context.list, *failure);
+        context.report.failed = true;
+    }
 }
 
 }  // namespace tavrel

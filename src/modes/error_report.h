@@ -18,8 +18,9 @@ void reportError(ResultsList& list, Failure failure);
 // A mode's run: nothing when it finished, or the failure that stopped it.
 using ModeSteps = std::optional<Failure> (*)(CommandContext&);
 
-// Runs a mode's steps and reports the failure that stopped them, if any.
-// Every mode ends this way, so the report looks the same from each.
+// Runs a mode's steps and reports the failure that stopped them, if any, in
+// the list and in the run's report. Every mode ends this way, so the report
+// looks the same from each.
 void runReportingFailure(CommandContext& context, ModeSteps steps);
 
 }  // namespace tavrel

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "arithmetic/factors.h"
 #include "arithmetic/number_reading.h"
@@ -49,13 +50,14 @@ std::optional<Failure> run(CommandContext& context)
     const std::string_view prime = factors->prime ? "It is a prime" : "It is NOT a prime";
     const std::string_view palindrome = factors->palindrome ? "It is a palindrome" : "It is not a palindrome";
     const std::string_view parity = factors->odd ? "It is an ODD number" : "It is an EVEN number";
-    const std::array<std::string_view, kFactorsClosingLines> closing = {
-        kFactorsClosingFirst, count, "Summary:", prime, palindrome, parity,
+    const std::array<std::string_view, 6> closing = {
+        "Total Number of Factors", count, "Summary:", prime, palindrome, parity,
     };
     for (std::string_view line : closing) {
         if (!list.append(line))
             return Failure::ListFull;
     }
+    context.report.closingLines = closing.size();
     context.input.setText(numberToText(std::int64_t{*n}));
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/input_box.h"
+#include "state/run_report.h"
 #include "state/results_list.h"
 #include "state/settings.h"
 
@@ -17,6 +18,8 @@ struct CommandContext {
     InputBox& input;
     Settings& settings;
     Dialogs& dialogs;
+    // What the run under way has left in the list so far.
+    RunReport report = {};
 };
 
 }  // namespace tavrel

@@ -35,12 +35,9 @@ TEST_P(HeardTable, RunIsHeardAsSeen)
     f.setLines(testing::splitLines(c.before));
     f.input.setText(c.input);
     const std::uint64_t changesBefore = f.list.changes();
-    if (c.ok)
-        pressOk(f.context);
-    else
-        pressEnter(f.context);
+    const RunReport report = c.ok ? pressOk(f.context) : pressEnter(f.context);
     ASSERT_NE(f.list.changes(), changesBefore) << "a run that changes nothing is not announced";
-    EXPECT_EQ(runAnnouncement(f.list, c.mode), c.heard);
+    EXPECT_EQ(runAnnouncement(f.list, c.mode, report), c.heard);
 }
 
 constexpr Range kNoRange{};

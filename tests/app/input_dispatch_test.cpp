@@ -131,6 +131,26 @@ TEST(InputDispatch, ErrorReportThenEnterStartsAfresh)
     EXPECT_EQ(f.list.line(0), "1 x 7");
 }
 
+// The next Enter clears a list that starts with an error report, however
+// the user trimmed the report, and no other list.
+TEST(InputDispatch, EnterClearsAListThatStartsWithAnErrorReport)
+{
+    struct Row {
+        std::ptrdiff_t deleted;  // the report's line the user deleted; -1: none
+        std::vector<std::string> after;
+    };
+    for (const Row& r : {Row{-1, {"7"}}, Row{1, {"7"}}, Row{0, {"Type mismatch", "7"}}}) {
+        FakeWindow f;
+        f.settings.mode = Mode::GcdHcf;
+        f.setLines({"abc", "12"});
+        EXPECT_TRUE(pressOk(f.context).failed);
+        f.list.remove(r.deleted);
+        f.input.setText("7");
+        EXPECT_FALSE(pressEnter(f.context).failed);
+        EXPECT_EQ(f.lines(), r.after) << r.deleted;
+    }
+}
+
 // A whole run reaches the view as one reset, not one notice per line; a run
 // that leaves the list as it was sends none, so the user's highlight stays.
 TEST(InputDispatch, ViewHearsOneResetPerRunThatChangesTheList)

@@ -19,7 +19,6 @@
 #include "commands/print_list.h"
 #include "commands/save_list.h"
 #include "commands/settings_commands.h"
-#include "modes/error_report.h"
 #include "modes/mode_table.h"
 #include "gui/about_window/about_window.h"
 #include "gui/common/accessible_line_edit.h"
@@ -247,29 +246,29 @@ void MainWindow::runBusy(Run run)
 {
     // The window cannot respond while a run lasts; the cursor says why.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool changed = changesList(run);
+    RunReport report;
+    const bool changed = changesList([&report, &run] { report = run(); });
     QGuiApplication::restoreOverrideCursor();
     // What a sighted user sees at a glance is heard too. A run that leaves
     // the list as it was has nothing new to say; its message box, if any,
     // speaks for itself.
     if (!changed)
         return;
-    const std::string said = runAnnouncement(list_, settings_.mode);
     // An error is heard at once, whatever the screen reader was saying.
-    const bool failed = said.starts_with(kErrorMarker);
-    announcer_->announce(QString::fromUtf8(said), failed ? Announcer::Urgency::Assertive : Announcer::Urgency::Polite);
+    announcer_->announce(QString::fromUtf8(runAnnouncement(list_, settings_.mode, report)),
+                         report.failed ? Announcer::Urgency::Assertive : Announcer::Urgency::Polite);
 }
 
 void MainWindow::announce(std::string_view text) { announcer_->announce(QString::fromUtf8(text)); }
 
 void MainWindow::onEnter()
 {
-    runBusy([this] { pressEnter(*context_); });
+    runBusy([this] { return pressEnter(*context_); });
 }
 
 void MainWindow::onOk()
 {
-    runBusy([this] { pressOk(*context_); });
+    runBusy([this] { return pressOk(*context_); });
 }
 
 void MainWindow::putRandomNumber()
