@@ -139,21 +139,17 @@ public:
         const QAccessibleTableCellInterface* cell = tableCell(child);
         return cell && unselectRow(cell->rowIndex());
     }
-    bool selectAll() override
-    {
-        auto* selection = static_cast<QAccessibleSelectionInterface*>(
-            qts_->interface_cast(QAccessible::SelectionInterface));
-        return selection && selection->selectAll();
-    }
-    bool clear() override
-    {
-        auto* selection = static_cast<QAccessibleSelectionInterface*>(
-            qts_->interface_cast(QAccessible::SelectionInterface));
-        return selection && selection->clear();
-    }
+    bool selectAll() override { return qtsSelection() && qtsSelection()->selectAll(); }
+    bool clear() override { return qtsSelection() && qtsSelection()->clear(); }
 #endif
 
 private:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    QAccessibleSelectionInterface* qtsSelection() const
+    {
+        return static_cast<QAccessibleSelectionInterface*>(qts_->interface_cast(QAccessible::SelectionInterface));
+    }
+#endif
     // The line standing for Qt's item, made the first time it is asked for.
     QAccessibleInterface* line(QAccessibleInterface* item) const
     {
