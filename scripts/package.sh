@@ -210,25 +210,28 @@ build_user tavrel-rebuild
 step all source "$out/source.log" make_source "$out"
 
 # --- 2. build in the clean chroot ---------------------------------------------
-# sbuild for suite $1 as $2 in the scratch folder $3, with the sbuild
-# configuration $4, umask $5, then further sbuild options; the results are
-# copied to $3.
+# sbuild for suite $1 as $2, with the sbuild configuration $4, umask $5,
+# then further sbuild options; the results are copied to $3. The builder
+# works in a scratch folder of its own under the cache: a clone may sit in a
+# folder other users cannot enter (mktemp -d makes it 0700).
 run_sbuild() {
-  local suite=$1 user=$2 dir=$3 config=$4 mask=$5
+  local suite=$1 user=$2 dir=$3 config=$4 mask=$5 work
   shift 5
-  rm -rf "$dir.work"
-  mkdir -p "$dir" "$dir.work"
-  cp "$out/${source_name}_$version.dsc" "$out/$orig" "$out/${source_name}_$version.debian.tar.xz" "$dir.work/"
-  chown -R "$user:" "$dir.work"
+  mkdir -p "$dir"
+  work=$(mktemp -d "$cache/sbuild.XXXXXX")
+  chmod 755 "$work"
+  cp "$out/${source_name}_$version.dsc" "$out/$orig" "$out/${source_name}_$version.debian.tar.xz" "$work/"
+  cp "$config" "$work/sbuild.conf"
+  chown -R "$user:" "$work"
   local status=0
   runuser -u "$user" -- env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$cache/home/$user" \
-    USER="$user" LOGNAME="$user" SBUILD_CONFIG="$config" "$@" \
-    sh -c 'umask "$0"; cd "$1" && shift && exec "$@"' "$mask" "$dir.work" \
+    USER="$user" LOGNAME="$user" SBUILD_CONFIG="$work/sbuild.conf" "$@" \
+    sh -c 'umask "$0"; cd "$1" && shift && exec "$@"' "$mask" "$work" \
     sbuild --chroot="$(build_chroot "$suite")" --dist="$suite" --arch="$arch" --arch-any --no-arch-all \
     --no-run-lintian --no-run-piuparts --no-run-autopkgtest --purge=always --nolog \
     "${sbuild_options[@]}" "${source_name}_$version.dsc" || status=$?
-  cp "$dir.work"/*.deb "$dir.work"/*.changes "$dir.work"/*.buildinfo "$dir/" 2>/dev/null || true
-  rm -rf "$dir.work"
+  cp "$work"/*.deb "$work"/*.changes "$work"/*.buildinfo "$dir/" 2>/dev/null || true
+  rm -rf "$work"
   return $status
 }
 
