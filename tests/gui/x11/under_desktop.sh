@@ -44,7 +44,7 @@ eval_in_shell() {
 
 start_gnome() {
   XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome XDG_SESSION_TYPE=wayland \
-    gnome-shell --headless --virtual-monitor 1280x800 --wayland --unsafe-mode >>"$log" 2>&1 &
+    setsid gnome-shell --headless --virtual-monitor 1280x800 --wayland --unsafe-mode >>"$log" 2>&1 &
   compositor=$!
   since=$(date +%s)
   until [ "$(eval_in_shell 'Main.layoutManager._startingUp')" = "(true, 'false')" ]; do
@@ -79,7 +79,7 @@ start_kwin() {
   printf '#!/bin/sh\nenv | grep -E "^(DISPLAY|WAYLAND_DISPLAY|XAUTHORITY)=" > "%s/env.tmp" && mv "%s/env.tmp" "%s/env"\n' \
     "$session" "$session" "$session" >"$session/note-env.sh"
   chmod +x "$session/note-env.sh"
-  XDG_CURRENT_DESKTOP=KDE "$session/kwin_wayland" --virtual --xwayland --width 1280 --height 800 --no-lockscreen \
+  XDG_CURRENT_DESKTOP=KDE setsid "$session/kwin_wayland" --virtual --xwayland --width 1280 --height 800 --no-lockscreen \
     "$session/note-env.sh" >>"$log" 2>&1 &
   compositor=$!
   since=$(date +%s)
@@ -94,10 +94,13 @@ start_kwin() {
     KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
 }
 
+# The compositor leads a process group of its own (setsid keeps its pid), and
+# the whole group ends with it: a child it forked and left hanging keeps its
+# bus connection, and with it the name the next try needs.
 stop_compositor() {
-  kill "$compositor" 2>/dev/null
+  kill -- "-$compositor" 2>/dev/null
   for _ in $(seq 50); do kill -0 "$compositor" 2>/dev/null || break; sleep 0.1; done
-  kill -9 "$compositor" 2>/dev/null
+  kill -9 -- "-$compositor" 2>/dev/null
   wait "$compositor" 2>/dev/null
 }
 
