@@ -14,12 +14,10 @@ AboutContent loadAbout(const AboutValues& values)
     content.heading = "About " + values.name;
     content.version = "Version: " + values.version;
     content.releaseDate = "Release Date: " + values.date;
-    if (auto text = takeHelpFile(values.readPath)) {
+    if (auto text = takeHelpFile(values.readPath))
         content.text = std::move(*text);
-        content.textRead = true;
-    } else {
+    else
         content.text = std::string(kHelpTextUnavailable);
-    }
     return content;
 }
 

@@ -21,7 +21,6 @@ struct AboutContent {
     std::string version;
     std::string releaseDate;
     std::string text;  // the help file's bytes, unchanged, or the notice
-    bool textRead = false;
 };
 
 // The about window's load sequence, short of showing the window: captions

@@ -179,7 +179,6 @@ TEST_F(HelpFileTest, NowhereToWriteGivesNothingAndTheNotice)
     AboutValues values = startupAboutValues();
     values.readPath = path.value_or("");
     const AboutContent content = loadAbout(values);
-    EXPECT_FALSE(content.textRead);
     EXPECT_EQ(content.text, kHelpTextUnavailable);
     EXPECT_EQ(content.version, "Version: 6.2");
 }

@@ -12,7 +12,6 @@
 namespace tavrel {
 namespace {
 
-// Each role with its place in Colours.
 constexpr std::pair<QPalette::ColorRole, Rgb Colours::*> kRoles[] = {
     {QPalette::Window, &Colours::window},
     {QPalette::WindowText, &Colours::windowText},
