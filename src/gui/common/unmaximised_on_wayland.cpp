@@ -32,9 +32,13 @@ bool UnmaximisedOnWayland::eventFilter(QObject* watched, QEvent* event)
         // shown may still do: held back until the limits return.
         layoutHeld_ = true;
         return true;
-    } else if (watched == handle_ && event->type() == QEvent::WindowStateChange && limitsLifted_) {
-        // The compositor's answer: QWindow::setWindowStates() sends no event.
+    } else if (watched == handle_ && event->type() == QEvent::WindowStateChange) {
+        // The compositor's word: QWindow::setWindowStates() sends no event.
+        // It may fill the screen with the window unasked (mutter 43 has once
+        // maximised a box just after letting it go from full screen), and
+        // then this event comes before the signal that would lift the limits.
         if (handle_->windowStates() & kScreenFilling) {
+            liftLimits();
             // Asked of the QWindow, not the widget: QWidget::showNormal()
             // shows the widget again, and a box then fixes its size at once,
             // before the compositor has let it go.
@@ -42,7 +46,7 @@ bool UnmaximisedOnWayland::eventFilter(QObject* watched, QEvent* event)
                 if (handle)
                     handle->setWindowStates(handle->windowStates() & ~kScreenFilling);
             });
-        } else {
+        } else if (limitsLifted_) {
             putBackToNormal();
         }
     }
@@ -51,10 +55,16 @@ bool UnmaximisedOnWayland::eventFilter(QObject* watched, QEvent* event)
 
 void UnmaximisedOnWayland::onStateChanged(Qt::WindowState state)
 {
-    if (!(kScreenFilling & state) || limitsLifted_)
-        return;
     // Before the compositor's answer arrives: the window must be free to take
     // the size it is given.
+    if (kScreenFilling & state)
+        liftLimits();
+}
+
+void UnmaximisedOnWayland::liftLimits()
+{
+    if (limitsLifted_)
+        return;
     limitsLifted_ = true;
     normal_ = window_->size();
     minimum_ = window_->minimumSize();

@@ -33,6 +33,7 @@ private:
     static constexpr Qt::WindowStates kScreenFilling = Qt::WindowMaximized | Qt::WindowFullScreen;
 
     void onStateChanged(Qt::WindowState state);
+    void liftLimits();
     void putBackToNormal();
 
     QWidget* window_;

@@ -6,10 +6,12 @@
 // compositor with its fixed size would end the program with a protocol
 // error, and every window and the list with it.
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QWindow>
 
+#include "gui/common/current_desktop.h"
 #include "gui/support/shown_window.h"
 #include "modes/mode_table.h"
 #include "gui/support/test_main.h"
@@ -17,6 +19,26 @@
 using tavrel::testing::ShownWindow;
 
 namespace {
+
+// GNOME Shell maximises the window itself, unasked, as it may right after it
+// has let the window go from full screen.
+bool maximisedByShell(const QString& title)
+{
+    const QString script = QStringLiteral("global.get_window_actors().map(a => a.meta_window)"
+                                          ".filter(w => w.get_title() === '%1')"
+                                          ".forEach(w => w.maximize(Meta.MaximizeFlags.BOTH)); 'done'")
+                               .arg(title);
+    QProcess gdbus;
+    gdbus.start(QStringLiteral("gdbus"),
+                {QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                 QStringLiteral("org.gnome.Shell"), QStringLiteral("--object-path"), QStringLiteral("/org/gnome/Shell"),
+                 QStringLiteral("--method"), QStringLiteral("org.gnome.Shell.Eval"), script});
+    return gdbus.waitForFinished(5000) && gdbus.readAllStandardOutput().startsWith("(true,");
+}
+
+// The state the window is asked for; Qt::WindowActive stands for GNOME
+// Shell maximising it unasked.
+constexpr Qt::WindowState kMaximisedByShell = Qt::WindowActive;
 
 // Maximised (or made to fill the screen) as the button does it: put back to
 // normal once the compositor has answered, and held to its designed size
@@ -28,7 +50,10 @@ void maximise(QWidget* window, Qt::WindowState state)
     const QSize designed = window->size();
     const QSize maximum = window->maximumSize();
     QSignalSpy states(window->windowHandle(), &QWindow::windowStateChanged);
-    window->windowHandle()->setWindowStates(state);
+    if (state == kMaximisedByShell)
+        QVERIFY(maximisedByShell(window->windowTitle()));
+    else
+        window->windowHandle()->setWindowStates(state);
     // A compositor slowed by the sanitizers and a busy machine has been seen
     // to take over 5 s to answer; what it answered is told on failure.
     const auto seen = [&states] {
@@ -66,6 +91,10 @@ private slots:
             QTest::addRow("main window %s", name) << QString() << state;
             QTest::addRow("about window %s", name) << help << state;
             QTest::addRow("message box %s", name) << modeChange << state;
+        }
+        if (tavrel::desktopIs("GNOME")) {
+            QTest::addRow("main window maximised by GNOME Shell") << QString() << kMaximisedByShell;
+            QTest::addRow("message box maximised by GNOME Shell") << modeChange << kMaximisedByShell;
         }
     }
     void maximiseKeepsTheDesignedSize()
