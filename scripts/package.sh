@@ -120,6 +120,15 @@ total_start=$(date +%s)
 # This machine's own release, whose apt sources the chroots take.
 host_suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
 
+# What a failed build's tests printed, which its log's tail does not hold:
+# ctest's list of failures, and the output of each failed test (the log can
+# stay behind on a machine that is gone when the run is read).
+failed_tests() {
+  grep -q 'tests failed out of' "$1" || return 0
+  sed -n '/^The following tests FAILED/,/^Errors while running CTest/p' "$1"
+  grep -n -A 60 -E '\*\*\*(Failed|Timeout|Exception)|\(Failed\)|\(Timeout\)' "$1" | head -n 300
+}
+
 # One line per step: its suite, name, time, and where its log is. A step that
 # ends with status 3 was not run, for a reason its log's last line gives.
 step() {
@@ -139,6 +148,7 @@ step() {
   printf '%-9s %-12s %7.1f s  %s  %s\n' "$suite" "$name" "$(awk "BEGIN { print $EPOCHREALTIME - $start }")" \
     "${log#"$top"/}" "$verdict"
   if [ $status -ne 0 ] && [ $status -ne 3 ]; then
+    failed_tests "$log"
     tail -n 40 "$log"
     exit 1
   fi
