@@ -120,13 +120,20 @@ total_start=$(date +%s)
 # This machine's own release, whose apt sources the chroots take.
 host_suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
 
-# What a failed build's tests printed, which its log's tail does not hold:
-# ctest's list of failures, and the output of each failed test (the log can
-# stay behind on a machine that is gone when the run is read).
+# What a failed build's tests printed, which the log's tail does not hold
+# (the log may stay behind on a machine gone by the time the run is read):
+# ctest's list of failures, then each failed test's own lines (debhelper
+# runs ctest --verbose, which puts "N: " before every line of test N).
 failed_tests() {
+  local number
   grep -q 'tests failed out of' "$1" || return 0
   sed -n '/^The following tests FAILED/,/^Errors while running CTest/p' "$1"
-  grep -n -A 60 -E '\*\*\*(Failed|Timeout|Exception)|\(Failed\)|\(Timeout\)' "$1" | head -n 300
+  sed -n '/^The following tests FAILED/,/^Errors while running CTest/s/^[[:space:]]*\([0-9]\+\) - .*/\1/p' "$1" |
+    while read -r number; do
+      echo "--- test $number: its failures and its last 40 lines"
+      grep -E "^$number: .*(FAIL|QFATAL|Totals|error|Error|rror:)" "$1" | head -n 40
+      grep -E "^$number: " "$1" | tail -n 40
+    done
 }
 
 # One line per step: its suite, name, time, and where its log is. A step that
