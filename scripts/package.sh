@@ -136,6 +136,16 @@ failed_tests() {
     done
 }
 
+# The tests of a build that failed once and passed when run again (see
+# debian/rules), named after the step's verdict: a fault that shows now and
+# then is still a fault.
+passed_when_run_again() {
+  local names
+  names=$(grep -E '^[0-9/ ]*Test +#[0-9]+: [^ ]+ .*\*\*\*(Failed|Timeout|Exception)' "$1" |
+    sed -E 's/^.*Test +#[0-9]+: ([^ ]+) .*/\1/' | sort -u | paste -sd' ' -) || true
+  [ -z "$names" ] || printf '; failed once, passed run again: %s' "$names"
+}
+
 # One line per step: its suite, name, time, and where its log is. A step that
 # ends with status 3 was not run, for a reason its log's last line gives.
 step() {
@@ -149,7 +159,7 @@ step() {
   "$@" >"$log" 2>&1 || status=$?
   local verdict="FAILED ($status)"
   case $status in
-    0) verdict=ok ;;
+    0) verdict="ok$(passed_when_run_again "$log")" ;;
     3) verdict="not run: $(tail -n 1 "$log")" ;;
   esac
   printf '%-9s %-12s %7.1f s  %s  %s\n' "$suite" "$name" "$(awk "BEGIN { print $EPOCHREALTIME - $start }")" \
