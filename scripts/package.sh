@@ -131,7 +131,7 @@ failed_tests() {
   sed -n '/^The following tests FAILED/,/^Errors while running CTest/s/^[[:space:]]*\([0-9]\+\) - .*/\1/p' "$1" |
     while read -r number; do
       echo "--- test $number: its failures and its last 40 lines"
-      grep -E "^$number: .*(FAIL|QFATAL|Totals|error|Error|rror:)" "$1" | head -n 40
+      grep -E "^$number: .*(FAIL|QFATAL|Totals|[Ee]rror)" "$1" | head -n 40
       grep -E "^$number: " "$1" | tail -n 40
     done
 }
